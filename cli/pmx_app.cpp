@@ -1,0 +1,222 @@
+#include "cli/pmx_app.h"
+
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "colour/colour_input.h"
+#include "colour/number_text.h"
+
+namespace pm::cli {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;    // one line: the arguments
+    std::string_view example;  // one line
+    std::function<int(Context&, const Args&)> run;
+};
+
+int usage_error(Context& ctx, const std::string& message) {
+    ctx.err << "pmx: " << message << " (see pmx --help)\n";
+    return kUsage;
+}
+
+// Parses FORMAT V... from args[first..]; on failure reports a usage error.
+bool parse_colour_args(Context& ctx, const Args& args, std::size_t first, ColourInput& out, int& status) {
+    if (args.size() <= first) {
+        status = usage_error(ctx, "missing colour: FORMAT V1 V2 V3 [V4]");
+        return false;
+    }
+    std::vector<std::string_view> values(args.begin() + static_cast<std::ptrdiff_t>(first) + 1, args.end());
+    const std::string reason = ParseColourInput(args[first], values.data(), values.size(), out);
+    if (!reason.empty()) {
+        status = usage_error(ctx, reason);
+        return false;
+    }
+    return true;
+}
+
+// ---- convert ---------------------------------------------------------------
+
+char* put_int(char* p, std::int64_t v) { return std::to_chars(p, p + 24, v).ptr; }
+
+char* put_hex2(char* p, std::int64_t v) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    if (v >= 0 && v <= 255) {
+        *p++ = kDigits[(v >> 4) & 15];
+        *p++ = kDigits[v & 15];
+        return p;
+    }
+    const std::string h = RgbDecHex({std::to_string(v), "0", "0"})[0];
+    std::memcpy(p, h.data(), h.size());
+    return p + h.size();
+}
+
+// One batch line: R,G,B;RR,GG,BB;H,S,V;C,M,Y;C,M,Y,K
+char* put_batch_line(char* p, const colour::Conversion& c) {
+    p = put_int(p, c.rgb.r); *p++ = ',';
+    p = put_int(p, c.rgb.g); *p++ = ',';
+    p = put_int(p, c.rgb.b); *p++ = ';';
+    p = put_hex2(p, c.rgb.r); *p++ = ',';
+    p = put_hex2(p, c.rgb.g); *p++ = ',';
+    p = put_hex2(p, c.rgb.b); *p++ = ';';
+    if (c.hsv.hue_undefined) {
+        std::memcpy(p, "NAN", 3);
+        p += 3;
+    } else {
+        p = put_int(p, c.hsv.h);
+    }
+    *p++ = ',';
+    p = put_int(p, c.hsv.s); *p++ = ',';
+    p = put_int(p, c.hsv.v); *p++ = ';';
+    p = put_int(p, c.cmy.c); *p++ = ',';
+    p = put_int(p, c.cmy.m); *p++ = ',';
+    p = put_int(p, c.cmy.y); *p++ = ';';
+    p = put_int(p, c.cmyk.c); *p++ = ',';
+    p = put_int(p, c.cmyk.m); *p++ = ',';
+    p = put_int(p, c.cmyk.y); *p++ = ',';
+    p = put_int(p, c.cmyk.k);
+    *p++ = '\n';
+    return p;
+}
+
+int run_batch(Context& ctx) {
+    constexpr std::size_t kChunk = 1 << 16;
+    std::string carry;          // a line split across two reads
+    std::vector<char> in(kChunk);
+    std::vector<char> out;
+    out.reserve(kChunk * 4);
+    bool any_bad = false;
+
+    auto handle_line = [&](std::string_view line) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view words[7];
+        std::size_t n = 0;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            if (i >= line.size()) break;
+            const std::size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+            if (n < 7) words[n] = line.substr(start, i - start);
+            ++n;
+        }
+        std::string reason;
+        ColourInput input;
+        if (n == 0)
+            reason = "empty line";
+        else if (n > 6)
+            reason = "too many values";
+        else
+            reason = ParseColourInput(words[0], words + 1, n - 1, input);
+        if (!reason.empty()) {
+            any_bad = true;
+            static constexpr std::string_view kPrefix = "error: ";
+            out.insert(out.end(), kPrefix.begin(), kPrefix.end());
+            out.insert(out.end(), reason.begin(), reason.end());
+            out.push_back('\n');
+            return;
+        }
+        const std::size_t at = out.size();
+        out.resize(at + 160);
+        char* end = put_batch_line(out.data() + at, Convert(input));
+        out.resize(static_cast<std::size_t>(end - out.data()));
+    };
+
+    while (ctx.in) {
+        ctx.in.read(in.data(), static_cast<std::streamsize>(in.size()));
+        const auto got = static_cast<std::size_t>(ctx.in.gcount());
+        if (got == 0) break;
+        std::string_view chunk(in.data(), got);
+        std::size_t pos = 0;
+        while (true) {
+            const std::size_t nl = chunk.find('\n', pos);
+            if (nl == std::string_view::npos) break;
+            if (!carry.empty()) {
+                carry.append(chunk.substr(pos, nl - pos));
+                handle_line(carry);
+                carry.clear();
+            } else {
+                handle_line(chunk.substr(pos, nl - pos));
+            }
+            pos = nl + 1;
+        }
+        carry.append(chunk.substr(pos));
+        if (out.size() >= kChunk * 3) {
+            ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
+            out.clear();
+        }
+    }
+    if (!carry.empty()) handle_line(carry);
+    ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
+    ctx.out.flush();
+    return any_bad ? kFailed : kOk;
+}
+
+int cmd_convert(Context& ctx, const Args& args) {
+    if (args.size() == 1 && args[0] == "--batch") return run_batch(ctx);
+    ColourInput input;
+    int status = kOk;
+    if (!parse_colour_args(ctx, args, 0, input, status)) return status;
+    const ConversionLists lists = ToConversionLists(Convert(input));
+    static constexpr std::string_view kCaptions[5] = {"RGB [dec]", "RGB [hex]", "HSV", "CMY", "CMYK"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        ctx.out << kCaptions[i] << ':';
+        for (const auto& v : lists[i]) ctx.out << ' ' << v;
+        ctx.out << '\n';
+    }
+    return kOk;
+}
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table{
+        {"convert", "convert FORMAT V1 V2 V3 [V4] | convert --batch",
+         "pmx convert rgb 255 128 0      (or: printf 'hsv 30 100 255\\n' | pmx convert --batch)", cmd_convert},
+    };
+    return table;
+}
+
+void print_help(std::ostream& out) {
+    out << "pmx - Pigmenta's colour tool for scripts\n\n"
+           "Usage: pmx [--dir DIR] COMMAND ...\n\n"
+           "FORMAT is rgb (0..255), hex (one or two hex digits per channel), hsv (H 0..360,\n"
+           "S 0..100, V 0..255), cmy (0..100) or cmyk (0..100, four values).\n\n"
+           "Commands:\n";
+    for (const auto& c : commands()) out << "  " << c.usage << "\n      e.g. " << c.example << "\n";
+    out << "\nExit status: 0 ok, 1 a command failed or a batch line was bad, 2 bad arguments.\n";
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& all, std::istream& in, std::ostream& out, std::ostream& err,
+        const std::string& default_dir) {
+    Context ctx{in, out, err, default_dir};
+    std::size_t i = 0;
+    while (i < all.size() && all[i].size() > 1 && all[i][0] == '-') {
+        if (all[i] == "--help" || all[i] == "-h") {
+            print_help(out);
+            return kOk;
+        }
+        if (all[i] == "--dir") {
+            if (i + 1 >= all.size()) return usage_error(ctx, "--dir needs a folder");
+            ctx.dir = all[i + 1];
+            i += 2;
+            continue;
+        }
+        return usage_error(ctx, "unknown option '" + all[i] + "'");
+    }
+    if (i >= all.size()) return usage_error(ctx, "no command given");
+    const std::string& name = all[i];
+    for (const auto& c : commands())
+        if (c.name == name) return c.run(ctx, Args(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end()));
+    return usage_error(ctx, "unknown command '" + name + "'");
+}
+
+}  // namespace pm::cli

@@ -1,0 +1,93 @@
+#include "colour/TCoColor.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "colour/colour_math.h"
+
+namespace pm {
+
+namespace c = colour;
+
+long double ReadDecimal(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    std::int64_t whole = 0;
+    auto [ptr, ec] = std::from_chars(first, last, whole);
+    if (ec == std::errc() && ptr == last) return static_cast<long double>(whole);
+    // Not a plain integer: accept a decimal fraction, never a locale's comma.
+    long double value = 0;
+    auto [fptr, fec] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (fec == std::errc() && fptr == last && !text.empty() && std::isfinite(value)) return value;
+    throw std::invalid_argument("'" + text + "' is not a valid number");
+}
+
+namespace {
+
+long double entry(const ColourList& list, std::size_t i) {
+    if (i >= list.size()) throw std::invalid_argument("colour list too short");
+    return ReadDecimal(list[i]);
+}
+
+std::string text(std::int64_t v) { return std::to_string(v); }
+
+void append(ColourList& list, const c::Hsv& hsv) {
+    list.push_back(hsv.hue_undefined ? std::string("NAN") : text(hsv.h));
+    list.push_back(text(hsv.s));
+    list.push_back(text(hsv.v));
+}
+void append(ColourList& list, const c::Rgb& rgb) {
+    list.push_back(text(rgb.r));
+    list.push_back(text(rgb.g));
+    list.push_back(text(rgb.b));
+}
+void append(ColourList& list, const c::Cmy& cmy) {
+    list.push_back(text(cmy.c));
+    list.push_back(text(cmy.m));
+    list.push_back(text(cmy.y));
+}
+void append(ColourList& list, const c::Cmyk& cmyk) {
+    list.push_back(text(cmyk.c));
+    list.push_back(text(cmyk.m));
+    list.push_back(text(cmyk.y));
+    list.push_back(text(cmyk.k));
+}
+
+// A step reads the first three (four) entries of its source list as numbers.
+template <typename F>
+auto from3(const ColourList& l, F f) {
+    return f(entry(l, 0), entry(l, 1), entry(l, 2));
+}
+
+}  // namespace
+
+void TCoColor::ColorConvert() {
+    switch (ConvertType) {
+        case 1:
+            append(HsvList, from3(RgbList, c::rgb_to_hsv));
+            append(CmyList, from3(RgbList, c::rgb_to_cmy));
+            append(CmykList, from3(RgbList, c::rgb_to_cmyk));
+            break;
+        case 2:
+            append(RgbList, from3(HsvList, c::hsv_to_rgb));
+            append(CmyList, from3(RgbList, c::rgb_to_cmy));
+            append(CmykList, from3(RgbList, c::rgb_to_cmyk));
+            break;
+        case 3:
+            append(RgbList, from3(CmyList, c::cmy_to_rgb));
+            append(HsvList, from3(RgbList, c::rgb_to_hsv));
+            append(CmykList, from3(CmyList, c::cmy_to_cmyk));
+            break;
+        case 4:
+            append(CmyList, c::cmyk_to_cmy(entry(CmykList, 0), entry(CmykList, 1), entry(CmykList, 2),
+                                           entry(CmykList, 3)));
+            append(RgbList, from3(CmyList, c::cmy_to_rgb));
+            append(HsvList, from3(RgbList, c::rgb_to_hsv));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace pm
