@@ -1,9 +1,222 @@
+// The main window: the current colour and everything derived from it.
+//
+// The implementation is split by subject so several people can work on it:
+//   unit_main.cpp            creation, show and close; colour editing and
+//                            conversion; notations; panel toggles
+//   unit_main_templates.cpp  the template output panel
+//   unit_main_custom.cpp     the custom colours panel
+//   unit_main_picker.cpp     the picker panel
+//   unit_main_prefs.cpp      settings, workspace, Language
+//   unit_main_info.cpp       help, about, internet, database tools buttons
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "colour/colour_input.h"
+#include "store/record_store.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QTreeWidget;
+class QToolButton;
+class QFrame;
+class QLineEdit;
+class QCloseEvent;
+class QShowEvent;
+class TumEdit;
+class TumNumberEdit;
+class TUpDown;
+class TShape;
 
 class Tpmx_main : public QWidget {
     Q_OBJECT
 public:
     explicit Tpmx_main(QWidget* parent = nullptr);
+    ~Tpmx_main() override;
+
+    // ---- state --------------------------------------------------------------
+    pm::ConversionLists ConversionLists;  // RGB [dec], RGB [hex], HSV, CMY, CMYK
+    bool FirstShow = false;
+    bool SplashShown = false;
+    bool PanelFilling = false;
+    std::vector<std::string> TemplateTexts;       // parallel to TO_Name (raw bytes)
+    std::vector<pm::store::TemplateRecord> TemplateRecords;  // as loaded
+    std::vector<pm::store::ColourRecord> ColourRecords;      // as loaded, parallel to PB_List
+
+    // ---- published helpers ---------------------------------------------------
+    void ConvertColors(pm::ColourList list, int type);
+    void MainFormatOutput();
+    void FillTemplate();
+    void FillCustom();
+    void LoadWorkspace();
+    void Language(int language);
+    void SplashScreen();
+    void showpanel_rgbd();
+    void showpanel_rgbh();
+    void showpanel_hsv();
+    void showpanel_cmy();
+    void showpanel_cmyk();
+    void ccRgb();
+    void ccRgbH();
+    void ccHsv();
+    void ccCmy();
+    void ccCmyk();
+    static pm::ColourList RgbDecHex(const pm::ColourList& list);
+    static std::string FormatZeros(const std::string& text, int width);
+    // The swatch colour of the current conversion.
+    QColor CurrentColour() const;
+
+    // ---- tool bar (left strip) ----------------------------------------------
+    QWidget* ToolBar = nullptr;
+    QToolButton* TB_Format = nullptr;
+    QToolButton* TB_Palette = nullptr;
+    QFrame* TB_Line = nullptr;
+    QToolButton* TB_Exit = nullptr;
+
+    // ---- tools strip ---------------------------------------------------------
+    QWidget* Tools = nullptr;
+    QToolButton* SB_Settings = nullptr;
+    QToolButton* SB_Database = nullptr;
+    QToolButton* SB_Workspace = nullptr;
+    QToolButton* SB_Help = nullptr;
+    QToolButton* SB_About = nullptr;
+    QToolButton* SB_Internet = nullptr;
+
+    // ---- picker panel --------------------------------------------------------
+    QWidget* Picker = nullptr;
+    QToolButton* SB_Picker = nullptr;
+    QLabel* Label1 = nullptr;  // "R:"
+    QLabel* Label3 = nullptr;  // "G:"
+    QLabel* Label5 = nullptr;  // "B:"
+    QLabel* Label2 = nullptr;  // saved red, two hex digits
+    QLabel* Label4 = nullptr;  // saved green
+    QLabel* Label6 = nullptr;  // saved blue
+    TShape* SB_Shape = nullptr;
+    QToolButton* SB_Update = nullptr;
+
+    // ---- Color Edit ----------------------------------------------------------
+    QGroupBox* ColorEdit = nullptr;
+    QLabel* CE_Format_Name = nullptr;  // "Color Format:"
+    QComboBox* CE_Format = nullptr;
+    QToolButton* CE_Select = nullptr;
+    QWidget* CE_Panel_RgbD = nullptr;
+    QWidget* CE_Panel_RgbH = nullptr;
+    QWidget* CE_Panel_Hsv = nullptr;
+    QWidget* CE_Panel_Cmy = nullptr;
+    QWidget* CE_Panel_Cmyk = nullptr;
+    QLabel* CE_Rgb_Label = nullptr;  // "Selected Color Format:" of each panel
+    QLabel* CE_RgbH_Label = nullptr;
+    QLabel* CE_Hsv_Label = nullptr;
+    QLabel* CE_Cmy_Label = nullptr;
+    QLabel* CE_Cmyk_Label = nullptr;
+    TumNumberEdit *CE_Rgb_R = nullptr, *CE_Rgb_G = nullptr, *CE_Rgb_B = nullptr;
+    TumNumberEdit *CE_RgbH_R = nullptr, *CE_RgbH_G = nullptr, *CE_RgbH_B = nullptr;
+    TumNumberEdit *CE_Hsv_H = nullptr, *CE_Hsv_S = nullptr, *CE_Hsv_V = nullptr;
+    TumNumberEdit *CE_Cmy_C = nullptr, *CE_Cmy_M = nullptr, *CE_Cmy_Y = nullptr;
+    TumNumberEdit *CE_Cmyk_C = nullptr, *CE_Cmyk_M = nullptr, *CE_Cmyk_Y = nullptr, *CE_Cmyk_K = nullptr;
+    TUpDown *CE_Rgb_R_Spin = nullptr, *CE_Rgb_G_Spin = nullptr, *CE_Rgb_B_Spin = nullptr;
+    TUpDown *CE_RgbH_R_Spin = nullptr, *CE_RgbH_G_Spin = nullptr, *CE_RgbH_B_Spin = nullptr;
+    TUpDown *CE_Hsv_H_Spin = nullptr, *CE_Hsv_S_Spin = nullptr, *CE_Hsv_V_Spin = nullptr;
+    TUpDown *CE_Cmy_C_Spin = nullptr, *CE_Cmy_M_Spin = nullptr, *CE_Cmy_Y_Spin = nullptr;
+    TUpDown *CE_Cmyk_C_Spin = nullptr, *CE_Cmyk_M_Spin = nullptr, *CE_Cmyk_Y_Spin = nullptr,
+            *CE_Cmyk_K_Spin = nullptr;
+
+    // ---- Color Conversion ----------------------------------------------------
+    QGroupBox* ColorConv = nullptr;
+    QLabel *CC_RgbDec_R = nullptr, *CC_RgbDec_G = nullptr, *CC_RgbDec_B = nullptr;
+    QLabel *CC_RgbHex_R = nullptr, *CC_RgbHex_G = nullptr, *CC_RgbHex_B = nullptr;
+    QLabel *CC_Hsv_H = nullptr, *CC_Hsv_S = nullptr, *CC_Hsv_V = nullptr;
+    QLabel *CC_Cmy_C = nullptr, *CC_Cmy_M = nullptr, *CC_Cmy_Y = nullptr;
+    QLabel *CC_Cmyk_C = nullptr, *CC_Cmyk_M = nullptr, *CC_Cmyk_Y = nullptr, *CC_Cmyk_K = nullptr;
+    TShape* CC_Color = nullptr;
+
+    // ---- Format Output -------------------------------------------------------
+    QGroupBox* FormatOut = nullptr;
+    TumEdit *FO_Delphi_Edit = nullptr, *FO_C_Edit = nullptr, *FO_VB_Edit = nullptr, *FO_Java_Edit = nullptr,
+            *FO_Html_Edit = nullptr, *FO_Php_Edit = nullptr;
+    QToolButton *FO_Delphi_Button = nullptr, *FO_C_Button = nullptr, *FO_VB_Button = nullptr,
+                *FO_Java_Button = nullptr, *FO_Html_Button = nullptr, *FO_Php_Button = nullptr;
+
+    // ---- Template Output -----------------------------------------------------
+    QGroupBox* TemplateOut = nullptr;
+    QComboBox* TO_Name = nullptr;
+    QToolButton* TO_Edit = nullptr;
+    QToolButton* TO_Quick = nullptr;
+    QToolButton* TO_Add = nullptr;
+    QLineEdit* TO_Code = nullptr;
+    QToolButton* TO_Help = nullptr;
+    QComboBox *TO_Template_One = nullptr, *TO_Template_Two = nullptr, *TO_Template_Three = nullptr;
+    QLineEdit *TO_Template_One_Out = nullptr, *TO_Template_Two_Out = nullptr, *TO_Template_Three_Out = nullptr;
+    QToolButton *TO_Template_One_Button = nullptr, *TO_Template_Two_Button = nullptr,
+                *TO_Template_Three_Button = nullptr;
+
+    // ---- Custom Colors -------------------------------------------------------
+    QGroupBox* Palette = nullptr;
+    QToolButton* PB_Up = nullptr;
+    QToolButton* PB_Add = nullptr;
+    QToolButton* PB_Edit = nullptr;
+    QToolButton* PB_Delete = nullptr;
+    QTreeWidget* PB_List = nullptr;
+
+public slots:
+    // lifecycle (unit_main.cpp)
+    void TB_ExitClick();
+    // colour editing (unit_main.cpp)
+    void CE_SelectClick();
+    void CE_FormatChange();
+    void CC_ColorMouseDown();
+    void FO_Delphi_ButtonClick();
+    void FO_C_ButtonClick();
+    void FO_VB_ButtonClick();
+    void FO_Java_ButtonClick();
+    void FO_Html_ButtonClick();
+    void FO_Php_ButtonClick();
+    // panel toggles (unit_main.cpp)
+    void TB_FormatClick();
+    void TB_PaletteClick();
+    // templates (unit_main_templates.cpp)
+    void TO_Template_OneChange();
+    void TO_Template_TwoChange();
+    void TO_Template_ThreeChange();
+    void TO_Template_One_ButtonClick();
+    void TO_Template_Two_ButtonClick();
+    void TO_Template_Three_ButtonClick();
+    void TO_AddClick();
+    void TO_QuickClick();
+    void TO_EditClick();
+    void TO_HelpClick();
+    // custom colours (unit_main_custom.cpp)
+    void PB_UpClick();
+    void PB_AddClick();
+    void PB_EditClick();
+    void PB_DeleteClick();
+    // picker panel (unit_main_picker.cpp)
+    void SB_PickerClick();
+    void SB_UpdateClick();
+    // preferences (unit_main_prefs.cpp)
+    void SB_SettingsClick();
+    void SB_WorkspaceClick();
+    // information and tools (unit_main_info.cpp)
+    void SB_HelpClick();
+    void SB_AboutClick();
+    void SB_InternetClick();
+    void SB_DatabaseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();  // true: the close may go on
+
+private:
+    void BuildWindow();  // creates every control at its place (unit_main.cpp)
 };

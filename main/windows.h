@@ -1,0 +1,44 @@
+// The program's windows, created once at start-up in a fixed order and kept
+// until the end (the splash window is made for its one display). Windows
+// reach each other through these pointers.
+#pragma once
+
+class Tpmx_main;
+class Tpmx_picker;
+class Tpmx_temhelp;
+class Tpmx_template;
+class Tpmx_custom;
+class Tpmx_tmcustom;
+class Tpmx_about;
+class Tpmx_net;
+class Tpmx_base;
+class Tpmx_settings;
+
+namespace pm::gui {
+
+struct Windows {
+    Tpmx_main* pmx_main = nullptr;
+    Tpmx_picker* pmx_picker = nullptr;
+    Tpmx_temhelp* pmx_temhelp = nullptr;
+    Tpmx_template* pmx_template = nullptr;
+    Tpmx_custom* pmx_custom = nullptr;
+    Tpmx_tmcustom* pmx_tmcustom = nullptr;
+    Tpmx_about* pmx_about = nullptr;
+    Tpmx_net* pmx_net = nullptr;
+    Tpmx_base* pmx_base = nullptr;
+    Tpmx_settings* pmx_settings = nullptr;
+};
+
+Windows& windows();
+
+// Creates the eleven windows in order (main window first; the splash window
+// is made by the main window when it is shown) and fills windows().
+void CreateWindows();
+// Destroys them (tests create and destroy a fresh set per test).
+void DestroyWindows();
+
+// The accepted flag of the two small name windows: the caller clears it
+// before showing one of them, OK sets it.
+bool& AcceptedFlag();
+
+}  // namespace pm::gui

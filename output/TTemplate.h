@@ -1,0 +1,37 @@
+// Template expansion: %-symbols replaced by channels of the current colour.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "colour/colour_input.h"
+
+namespace pm {
+
+class TTemplate {
+public:
+    // Scans `text` once, left to right: %r %g %b (RGB decimal), %R %G %B (RGB
+    // hexadecimal), %h %s %v (HSV), %C %M %Y (CMY), %c %m %y %k (CMYK) become
+    // the list items; %% becomes one %; any other % stays as it is. Inserted
+    // text is never scanned again. A missing list item inserts nothing.
+    static std::string Expand(const ConversionLists& lists, std::string_view text);
+};
+
+// One row of the symbol table that feeds both the expansion and the symbol
+// window.
+struct TemplateSymbol {
+    std::string_view symbol;   // "%r"
+    std::string_view meaning;  // "RGB Decimal: Red"
+    int list;                  // index into ConversionLists
+    int item;
+};
+const std::array<TemplateSymbol, 16>& ColourSymbols();
+
+struct CommonSymbol {
+    std::string_view symbol;
+    std::string_view meaning;
+};
+const std::array<CommonSymbol, 14>& CommonSymbols();
+
+}  // namespace pm

@@ -1,0 +1,56 @@
+// INI files with the behaviour of the classic profile-file functions.
+//
+// Section and key names are case-insensitive; blanks around a value are
+// dropped and a value wrapped in matching quotes (" or ') loses them; a value
+// is read up to 2047 characters. A missing file, section or key, or a value
+// that does not read as the expected type, yields the caller's default and is
+// never reported. Integers read in decimal or, after "0x", hexadecimal;
+// booleans are written "1"/"0" and read as integers, non-zero being true.
+//
+// Every call opens the file, reads or writes one key and closes it. A write
+// creates the file when needed, keeps every other line (sections, keys,
+// comments, blank lines) byte for byte, appends a new key at the end of its
+// section and a new section at the end of the file, and replaces the file
+// crash-safely (temporary file in the same folder, flushed, renamed). A failed
+// write throws WriteError("Unable to write to <path>") and leaves the old file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pm {
+
+class WriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace ini {
+
+// On a file.
+std::string ReadString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                       std::string_view def);
+std::int64_t ReadInteger(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                         std::int64_t def);
+bool ReadBool(const std::filesystem::path& file, std::string_view section, std::string_view key, bool def);
+
+void WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                 std::string_view value);
+void WriteInteger(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                  std::int64_t value);
+void WriteBool(const std::filesystem::path& file, std::string_view section, std::string_view key, bool value);
+
+// The same rules on text, so tests need no disk.
+std::string ReadStringFrom(std::string_view content, std::string_view section, std::string_view key,
+                           std::string_view def);
+// Returns the new content with the key set.
+std::string WriteStringTo(std::string_view content, std::string_view section, std::string_view key,
+                          std::string_view value);
+// Reads an integer text by the rules above; returns false when it is not one.
+bool ParseInteger(std::string_view text, std::int64_t& out);
+
+}  // namespace ini
+}  // namespace pm

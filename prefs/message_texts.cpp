@@ -1,0 +1,48 @@
+#include "prefs/message_texts.h"
+
+namespace pm {
+
+const std::array<MessageKey, 17>& MessageKeys() {
+    static const std::array<MessageKey, 17> keys{{
+        {"dialog-01", "Error"},
+        {"dialog-02", "Can't add empty template!"},
+        {"dialog-03", "Are you sure that you want to clear current work template?"},
+        {"dialog-04", "Confirm"},
+        {"dialog-05", "Are you sure that you want to delete selected color?"},
+        {"dialog-06", "Workspace Settings Saved."},
+        {"dialog-07", "Saving"},
+        {"dialog-10", "Are you sure that you want to exit the program?"},
+        {"dialog-11", "Are you sure that you want to save the Workspace?"},
+        {"dialog-12", "Template Database is Reindexed."},
+        {"dialog-13", "Database Tool"},
+        {"dialog-14", "Custom Colors Database is Reindexed."},
+        {"dialog-15", "Are you sure that you want to clear the database?"},
+        {"dialog-16", "Template Database is Empty."},
+        {"dialog-17", "Custom Colors Database is Empty."},
+        {"dialog-20", "Are you sure that you want to replace selected template?"},
+        {"dialog-21", "Are you sure that you want to delete selected template?"},
+    }};
+    return keys;
+}
+
+TMessageTexts::TMessageTexts() { ResetToEnglish(); }
+
+const std::string& TMessageTexts::Get(std::string_view key) const {
+    static const std::string kEmpty;
+    const auto it = texts_.find(key);
+    return it == texts_.end() ? kEmpty : it->second;
+}
+
+void TMessageTexts::Set(std::string_view key, std::string text) { texts_[std::string(key)] = std::move(text); }
+
+void TMessageTexts::ResetToEnglish() {
+    texts_.clear();
+    for (const auto& k : MessageKeys()) texts_.emplace(std::string(k.key), std::string(k.english));
+}
+
+TMessageTexts& MessageTexts() {
+    static TMessageTexts texts;
+    return texts;
+}
+
+}  // namespace pm

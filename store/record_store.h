@@ -1,0 +1,82 @@
+// The two record stores (templates, custom colours) and their counters in
+// indexes.ini. Every operation loads the whole record file afresh, changes
+// the list of lines, writes it back crash-safely and then updates the
+// counters. Lines are raw 8-bit bytes: a line an operation does not change is
+// written back byte for byte; every line ends in CR LF.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pm::store {
+
+enum class Store { Templates, Colors };
+
+// A file that cannot be opened, read or created; the message names the file.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Replace or delete at a position the file no longer has: nothing is written.
+class RecordGone : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+// Where the stores are: a program folder, with database/templates.pmr,
+// database/colors.pmr and indexes.ini. `now` gives the local time for the
+// colour stamps (tests set it).
+struct Location {
+    std::filesystem::path dir;
+    std::function<std::tm()> now;  // empty: the current local time
+
+    std::filesystem::path records(Store store) const;
+    std::filesystem::path indexes() const;
+};
+
+struct TemplateRecord {
+    std::string id, name, text;
+};
+struct ColourRecord {
+    std::string id, name, description, r, g, b;  // a short line leaves the missing fields empty
+};
+struct Counters {
+    std::int64_t template_next = 0, template_total = 0, custom_next = 0, custom_total = 0;
+};
+
+// Splits file content into lines: CR LF, a lone CR and a lone LF each end a
+// line; a break at the very end makes no empty record.
+std::vector<std::string> SplitLines(std::string_view content);
+
+// Loads the record file of a store; throws StoreError when it cannot be read.
+std::vector<std::string> LoadLines(const Location& at, Store store);
+std::vector<TemplateRecord> LoadTemplates(const Location& at);
+std::vector<ColourRecord> LoadColours(const Location& at);
+
+// Adds a template; the name is cut to its first 100 characters.
+void AddTemplate(const Location& at, std::string_view name, std::string_view text);
+// Adds a custom colour; r, g, b are three-digit texts ("007").
+void AddColour(const Location& at, std::string_view name, std::string_view description, std::string_view r,
+               std::string_view g, std::string_view b);
+// Replaces the line at `position` keeping the given id and name.
+void ReplaceTemplate(const Location& at, std::size_t position, std::string_view id, std::string_view name,
+                     std::string_view text);
+void ReplaceColour(const Location& at, std::size_t position, std::string_view id, std::string_view name,
+                   std::string_view description, std::string_view r, std::string_view g, std::string_view b);
+void DeleteRecord(const Location& at, Store store, std::size_t position);
+void Reindex(const Location& at, Store store);
+void Empty(const Location& at, Store store);
+Counters ReadCounters(const Location& at);
+
+// "dd.mm.yyyy hh:nn:ss"
+std::string Timestamp(const std::tm& local);
+
+}  // namespace pm::store
