@@ -1,6 +1,6 @@
-add_executable(test_pmx test_pmx.cpp)
+add_executable(test_pmx ${CMAKE_CURRENT_LIST_DIR}/test_pmx.cpp)
 target_link_libraries(test_pmx PRIVATE pmx_lib GTest::gtest GTest::gtest_main)
 target_compile_options(test_pmx PRIVATE ${PIGMENTA_WARN_FLAGS})
 gtest_discover_tests(test_pmx DISCOVERY_MODE PRE_TEST)
 add_test(NAME pmx_process_exit_status
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/pmx_process.sh $<TARGET_FILE:pmx>)
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_process.sh $<TARGET_FILE:pmx>)

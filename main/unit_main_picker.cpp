@@ -1,0 +1,4 @@
+#include "main/unit_main.h"
+
+void Tpmx_main::SB_PickerClick() {}
+void Tpmx_main::SB_UpdateClick() {}
