@@ -1,0 +1,281 @@
+#include "prefs/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "prefs/atomic_file.h"
+#include "prefs/settings.h"
+#include "prefs/text_codec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pm;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "pm_ini_XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void spit(const fs::path& p, const std::string& content) {
+    std::ofstream out(p, std::ios::binary);
+    out << content;
+}
+
+TEST(IniRead, NamesCaseBlanksQuotesAndDefaults) {
+    const std::string ini =
+        "; a comment=with equals\r\n"
+        "top=outside any section\r\n"
+        "[Colours]\r\n"
+        "  Name  =  \t  Sky blue \t \r\n"
+        "quoted=\"  keeps inner blanks  \"\r\n"
+        "single=' x '\r\n"
+        "mixed=\"abc'\r\n"
+        "lone=\"\r\n"
+        "empty=\r\n"
+        "novalue\r\n"
+        "dup=first\r\n"
+        "dup=second\r\n"
+        "[ other ]\n"
+        "name=other section\n"
+        "[colours]\r"
+        "late=second copy of the section is not read\r";
+    struct Case {
+        std::string section, key, expected;
+    } cases[] = {
+        {"colours", "name", "Sky blue"},
+        {"COLOURS", "NAME", "Sky blue"},
+        {"Colours", "quoted", "  keeps inner blanks  "},
+        {"Colours", "single", " x "},
+        {"Colours", "mixed", "\"abc'"},
+        {"Colours", "lone", "\""},
+        {"Colours", "empty", ""},
+        {"Colours", "novalue", "<def>"},
+        {"Colours", "dup", "first"},
+        {"Other", "name", "other section"},
+        {"colours", "late", "<def>"},
+        {"missing", "name", "<def>"},
+        {"colours", "missing", "<def>"},
+        {"colours", "top", "<def>"},
+        {"colours", "; a comment", "<def>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini::ReadStringFrom(ini, c.section, c.key, "<def>"), c.expected) << c.section << "/" << c.key;
+}
+
+TEST(IniRead, ValuesAreCutAt2047Characters) {
+    const std::string ini = "[s]\nk=" + std::string(3000, 'v') + "\n";
+    EXPECT_EQ(ini::ReadStringFrom(ini, "s", "k", ""), std::string(2047, 'v'));
+}
+
+TEST(IniRead, IntegersInDecimalOrHexAndOtherwiseNot) {
+    struct Case {
+        std::string text;
+        bool ok;
+        std::int64_t value;
+    } cases[] = {
+        {"0", true, 0},          {"42", true, 42},       {"-20", true, -20},  {"0x1F", true, 31},
+        {"0XfF", true, 255},     {" 7 ", true, 7},       {"", false, 0},      {"abc", false, 0},
+        {"12abc", false, 0},     {"+5", false, 0},       {"0x", false, 0},    {"0xG", false, 0},
+        {"1.5", false, 0},       {"-0x10", false, 0},    {"99999999999999999999", false, 0},
+        {"0x7FFFFFFFFFFFFFFF", true, INT64_MAX},         {"0x8000000000000000", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::int64_t v = -1;
+        EXPECT_EQ(ini::ParseInteger(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(IniWrite, KeepsEveryOtherLineAndAppendsInOrder) {
+    const std::string before =
+        "; settings written by hand\r\n"
+        "[Panels]\r\n"
+        "Format = 0   ; odd but kept\r\n"
+        "\r\n"
+        "[other]\r\n"
+        "x=1\r\n";
+    std::string s = ini::WriteStringTo(before, "panels", "custom", "1");
+    EXPECT_EQ(s,
+              "; settings written by hand\r\n"
+              "[Panels]\r\n"
+              "Format = 0   ; odd but kept\r\n"
+              "custom=1\r\n"
+              "\r\n"
+              "[other]\r\n"
+              "x=1\r\n");
+    s = ini::WriteStringTo(s, "PANELS", "FORMAT", "1");
+    EXPECT_EQ(s,
+              "; settings written by hand\r\n"
+              "[Panels]\r\n"
+              "FORMAT=1\r\n"
+              "custom=1\r\n"
+              "\r\n"
+              "[other]\r\n"
+              "x=1\r\n");
+    s = ini::WriteStringTo(s, "new", "a", "b");
+    EXPECT_EQ(s, std::string() +
+                     "; settings written by hand\r\n[Panels]\r\nFORMAT=1\r\ncustom=1\r\n\r\n[other]\r\nx=1\r\n"
+                     "[new]\r\na=b\r\n");
+}
+
+TEST(IniWrite, FileWithoutFinalBreakAndLfFiles) {
+    EXPECT_EQ(ini::WriteStringTo("[a]\nk=v", "a", "n", "w"), "[a]\nk=v\nn=w\n");
+    EXPECT_EQ(ini::WriteStringTo("[a]\nk=v", "b", "n", "w"), "[a]\nk=v\n[b]\nn=w\n");
+    EXPECT_EQ(ini::WriteStringTo("", "a", "k", "v"), "[a]\r\nk=v\r\n");
+    // A line break in a value would make a line of its own.
+    EXPECT_EQ(ini::WriteStringTo("", "a", "k", "v\r\nevil=1"), "[a]\r\nk=v\r\n");
+}
+
+TEST(IniFile, WorkspaceOrderFromEmptyFolderAndBooleans) {
+    TempDir dir;
+    const fs::path f = dir.path / "workspace.ini";
+    ini::WriteBool(f, "panels", "format", true);
+    ini::WriteBool(f, "panels", "custom", true);
+    ini::WriteInteger(f, "position", "main_left", 120);
+    ini::WriteInteger(f, "position", "main_top", 80);
+    ini::WriteInteger(f, "position", "picker_left", 366);
+    ini::WriteInteger(f, "position", "picker_top", 107);
+    ini::WriteInteger(f, "combo", "format", 2);
+    EXPECT_EQ(slurp(f),
+              "[panels]\r\nformat=1\r\ncustom=1\r\n"
+              "[position]\r\nmain_left=120\r\nmain_top=80\r\npicker_left=366\r\npicker_top=107\r\n"
+              "[combo]\r\nformat=2\r\n");
+    ini::WriteInteger(f, "position", "main_top", -5);
+    EXPECT_EQ(ini::ReadInteger(f, "Position", "Main_Top", 0), -5);
+    EXPECT_EQ(ini::ReadInteger(f, "combo", "missing", 9), 9);
+    EXPECT_TRUE(ini::ReadBool(f, "panels", "format", false));
+    ini::WriteString(f, "panels", "format", "0x10");
+    EXPECT_TRUE(ini::ReadBool(f, "panels", "format", false));
+    ini::WriteString(f, "panels", "format", "yes");  // not an integer: the default
+    EXPECT_FALSE(ini::ReadBool(f, "panels", "format", false));
+    EXPECT_TRUE(ini::ReadBool(f, "panels", "format", true));
+    EXPECT_EQ(ini::ReadString(dir.path / "none.ini", "a", "b", "def"), "def");
+    EXPECT_FALSE(fs::exists(dir.path / "none.ini"));
+}
+
+TEST(IniFile, EightBitLinesSurviveByteForByte) {
+    TempDir dir;
+    const fs::path f = dir.path / "langs.ini";
+    const std::string old = "[lang]\r\nname=Fran\xE7\x61is \x80\r\n";
+    spit(f, old);
+    ini::WriteString(f, "lang", "other", "x");
+    EXPECT_EQ(slurp(f), old + "other=x\r\n");
+    EXPECT_EQ(DisplayText(ini::ReadString(f, "lang", "name", "")), "Fran\xC3\xA7\x61is \xE2\x82\xAC");
+}
+
+TEST(IniFile, FailedWriteReportsThePathAndKeepsTheOldFile) {
+    TempDir dir;
+    const fs::path f = dir.path / "x" / "settings.ini";
+    try {
+        ini::WriteBool(f, "a", "b", true);
+        FAIL() << "no error";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + f.string());
+    }
+    EXPECT_FALSE(fs::exists(f));
+}
+
+// A disk that fills up in the middle of a write: the write fails, the old
+// file stays whole and no temporary file is left behind.
+TEST(AtomicFile, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
+    TempDir dir;
+    const fs::path f = dir.path / "indexes.ini";
+    const std::string old = "[database]\r\ntemplate=7\r\n";
+    spit(f, old);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        ini::WriteString(f, "database", "template", std::string(100, '9'));
+    } catch (const WriteError&) {
+        threw = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(slurp(f), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, ReplacesContentAndKeepsPermissions) {
+    TempDir dir;
+    const fs::path f = dir.path / "a.txt";
+    spit(f, "old");
+    fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    WriteFileAtomically(f, std::string("new\0bytes", 9));
+    EXPECT_EQ(slurp(f), std::string("new\0bytes", 9));
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(TextCodec, Utf8AsIsOtherwiseWindows1252) {
+    struct Case {
+        std::string bytes, shown;
+        bool valid;
+    } cases[] = {
+        {"plain", "plain", true},
+        {"caf\xC3\xA9", "caf\xC3\xA9", true},
+        {"caf\xE9", "caf\xC3\xA9", false},
+        {"\x80\x9F", "\xE2\x82\xAC\xC5\xB8", false},
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF", false},           // overlong
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", false},  // surrogate
+        {"\xF0\x9F\x8E\xA8", "\xF0\x9F\x8E\xA8", true},
+        {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A", false},           // cut short
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+        EXPECT_EQ(DisplayText(c.bytes), c.shown) << c.bytes;
+    }
+}
+
+TEST(Settings, DefaultsAndKeyOrder) {
+    TempDir dir;
+    const fs::path f = dir.path / "settings.ini";
+    const TProgramSettings d = LoadSettings(f);
+    EXPECT_FALSE(d.AutoSaveWorkspace || d.ConfirmWorkspaceSave || d.ShowSplash || d.ChangeFormatOnSelect ||
+                 d.ConfirmExit);
+    EXPECT_EQ(d.CurrentLanguage, 1);
+    TProgramSettings s;
+    s.ShowSplash = true;
+    s.ConfirmExit = true;
+    s.CurrentLanguage = 3;
+    SaveSettings(f, s);
+    EXPECT_EQ(slurp(f),
+              "[workspace]\r\nauto=0\r\nconfirm=0\r\n"
+              "[other]\r\nexit=1\r\nformat=0\r\nsplash=1\r\n"
+              "[languages]\r\nactive=3\r\n");
+    const TProgramSettings back = LoadSettings(f);
+    EXPECT_TRUE(back.ShowSplash && back.ConfirmExit && !back.AutoSaveWorkspace);
+    EXPECT_EQ(back.CurrentLanguage, 3);
+}
+
+}  // namespace
