@@ -163,6 +163,9 @@ public:
     QToolButton* PB_Edit = nullptr;
     QToolButton* PB_Delete = nullptr;
     QTreeWidget* PB_List = nullptr;
+    // Local time for the stamps of added and replaced colours; empty: the
+    // clock. Tests set a fixed time.
+    std::function<std::tm()> CustomClock;
 
 public slots:
     // lifecycle (unit_main.cpp)
