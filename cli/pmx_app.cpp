@@ -124,10 +124,9 @@ int run_batch(Context& ctx) {
             out.push_back('\n');
             return;
         }
-        const std::size_t at = out.size();
-        out.resize(at + 160);
-        char* end = put_batch_line(out.data() + at, Convert(input));
-        out.resize(static_cast<std::size_t>(end - out.data()));
+        char line_out[160];
+        char* end = put_batch_line(line_out, Convert(input));
+        out.insert(out.end(), line_out, end);
     };
 
     while (ctx.in) {

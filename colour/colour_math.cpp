@@ -4,11 +4,13 @@
 
 namespace pm::colour {
 
+#if !(defined(__x86_64__) || defined(__i386__))
 std::int64_t round_even(Ext x) {
-    // rintl honours the current rounding mode, which is never changed here
+    // rint honours the current rounding mode, which is never changed here
     // (round to nearest, ties to even).
     return static_cast<std::int64_t>(std::rint(x));
 }
+#endif
 
 Hsv rgb_to_hsv(Ext r, Ext g, Ext b) {
     Ext max = r, min = r;

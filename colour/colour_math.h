@@ -21,7 +21,18 @@ static_assert(LDBL_MANT_DIG == 64, "the conversion needs the 80-bit extended for
 inline Ext stored(Ext x) { return static_cast<Ext>(static_cast<double>(x)); }
 
 // Round to the nearest integer, ties to even.
+#if defined(__x86_64__) || defined(__i386__)
+// fistp converts with the x87 rounding mode, which is round-to-nearest-even
+// and never changed here: one instruction instead of a library call and two
+// control-word switches.
+inline std::int64_t round_even(Ext x) {
+    std::int64_t out;
+    asm("fistpll %0" : "=m"(out) : "t"(x) : "st");
+    return out;
+}
+#else
 std::int64_t round_even(Ext x);
+#endif
 
 // The extended number nearest to 2.55 (A333333333333333h x 2^-62).
 inline constexpr Ext k255Hundredths = 2.55L;

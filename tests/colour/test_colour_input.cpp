@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,56 @@ TEST(ColourInput, ConversionListsKeepTheTypedFormatAndDeriveHexFromRgb) {
     EXPECT_EQ(lists[1], (pm::ColourList{"00", "00", "00"}));
     EXPECT_EQ(lists[2], (pm::ColourList{"0", "0", "200"}));
     EXPECT_EQ(lists[4], (pm::ColourList{"0", "0", "0", "100"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The numeric chain (pmx) and the colour-list class (the window) must agree
+// on every input; walk each domain with a stride that still visits its ends.
+TEST(ColourInput, NumericChainAgreesWithTheColourListClassAcrossTheDomains) {
+    const std::pair<int, std::array<int, 4>> domains[] = {
+        {1, {255, 255, 255, 0}}, {2, {360, 100, 255, 0}}, {3, {100, 100, 100, 0}}, {4, {100, 100, 100, 100}}};
+    for (const auto& [type, maxima] : domains) {
+        const int channels = type == 4 ? 4 : 3;
+        const int stride = type == 1 ? 5 : type == 2 ? 7 : 3;
+        std::array<int, 4> v{0, 0, 0, 0};
+        auto step = [&](int& x, int max) {
+            if (x == max) return false;
+            x = std::min(max, x + stride);
+            return true;
+        };
+        int mismatches = 0;
+        for (v[0] = 0;; ) {
+            for (v[1] = 0;; ) {
+                for (v[2] = 0;; ) {
+                    for (v[3] = 0;; ) {
+                        std::int64_t in[4] = {v[0], v[1], v[2], v[3]};
+                        const auto lists =
+                            pm::ToConversionLists(pm::colour::convert(static_cast<pm::colour::Model>(type), in));
+                        pm::TCoColor c;
+                        pm::ColourList input;
+                        for (int i = 0; i < channels; ++i) input.push_back(std::to_string(v[i]));
+                        if (type == 1) c.SetRgbList(input);
+                        if (type == 2) c.SetHsvList(input);
+                        if (type == 3) c.SetCmyList(input);
+                        if (type == 4) c.SetCmykList(input);
+                        c.SetConvertType(type);
+                        c.ColorConvert();
+                        if (c.RgbList != lists[0] || c.HsvList != lists[2] || c.CmyList != lists[3] ||
+                            c.CmykList != lists[4])
+                            ++mismatches;
+                        if (channels < 4 || !step(v[3], maxima[3])) break;
+                    }
+                    if (!step(v[2], maxima[2])) break;
+                }
+                if (!step(v[1], maxima[1])) break;
+            }
+            if (!step(v[0], maxima[0])) break;
+        }
+        EXPECT_EQ(mismatches, 0) << "type " << type;
+    }
 }
 
 }  // namespace
