@@ -7,11 +7,12 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libqt6svg6 qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxcb1-dev
   xvfb xauth xdotool xclip x11-utils
   fonts-dejavu-core
+  libqt6svg6
 )
 missing=()
 for p in "${packages[@]}"; do
