@@ -219,6 +219,10 @@ bool ReadBool(const std::filesystem::path& file, std::string_view section, std::
 
 void WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value) {
+    WriteStrings(file, {{section, key, std::string(value)}});
+}
+
+void WriteStrings(const std::filesystem::path& file, std::initializer_list<Entry> entries) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
     std::string content;
@@ -228,7 +232,8 @@ void WriteString(const std::filesystem::path& file, std::string_view section, st
         if (!read) throw WriteError("Unable to write to " + file.string());
         content = std::move(*read);
     }
-    WriteFileAtomically(file, WriteStringTo(content, section, key, value));
+    for (const Entry& e : entries) content = WriteStringTo(content, e.section, e.key, e.value);
+    WriteFileAtomically(file, content);
 }
 
 void WriteInteger(const std::filesystem::path& file, std::string_view section, std::string_view key,

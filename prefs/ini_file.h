@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,14 @@ void WriteString(const std::filesystem::path& file, std::string_view section, st
 void WriteInteger(const std::filesystem::path& file, std::string_view section, std::string_view key,
                   std::int64_t value);
 void WriteBool(const std::filesystem::path& file, std::string_view section, std::string_view key, bool value);
+
+// Several keys in one replacement of the file, in the given order: either all
+// of them are written or none.
+struct Entry {
+    std::string_view section, key;
+    std::string value;
+};
+void WriteStrings(const std::filesystem::path& file, std::initializer_list<Entry> entries);
 
 // The same rules on text, so tests need no disk.
 std::string ReadStringFrom(std::string_view content, std::string_view section, std::string_view key,

@@ -77,4 +77,24 @@ std::string DisplayText(std::string_view bytes) {
     return out;
 }
 
+std::size_t CharacterCount(std::string_view bytes) {
+    if (!IsValidUtf8(bytes)) return bytes.size();
+    std::size_t n = 0;
+    for (const char c : bytes)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string_view FirstCharacters(std::string_view bytes, std::size_t count) {
+    if (!IsValidUtf8(bytes)) return bytes.substr(0, count);
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
+            if (seen == count) return bytes.substr(0, i);
+            ++seen;
+        }
+    }
+    return bytes;
+}
+
 }  // namespace pm

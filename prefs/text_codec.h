@@ -3,6 +3,7 @@
 // Files are never re-encoded: callers keep the raw bytes for writing back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,11 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Returns UTF-8 text for display.
 std::string DisplayText(std::string_view bytes);
+
+// Length limits count characters as the user sees them: a UTF-8 sequence is
+// one character in valid UTF-8, every byte one in 8-bit text.
+std::size_t CharacterCount(std::string_view bytes);
+// The first `count` characters by the same rule.
+std::string_view FirstCharacters(std::string_view bytes, std::size_t count);
 
 }  // namespace pm

@@ -1,0 +1,301 @@
+#include "store/record_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "prefs/atomic_file.h"
+#include "prefs/ini_file.h"
+#include "prefs/text_codec.h"
+#include "store/mw_functions.h"
+
+namespace pm::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::size_t kTemplateNameLimit = 100;
+
+std::string_view counter_key(Store store) { return store == Store::Templates ? "template" : "custom"; }
+
+// Counters never wrap around, whatever a hand-edited indexes.ini holds.
+std::int64_t plus_one(std::int64_t v) { return v == kMax ? v : v + 1; }
+std::int64_t minus_one(std::int64_t v) { return v == kMin ? v : v - 1; }
+
+std::string read_whole(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw StoreError("Cannot open file " + file.string() + ": " + std::strerror(errno));
+    std::string content;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            throw StoreError("Cannot read file " + file.string() + ": " + std::strerror(error));
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+void write_lines(const fs::path& file, const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const auto& l : lines) size += l.size() + 2;
+    std::string content;
+    content.reserve(size);
+    for (const auto& l : lines) content.append(l).append("\r\n");
+    try {
+        WriteFileAtomically(file, content);
+    } catch (const WriteError&) {
+        throw StoreError("Cannot create file " + file.string());
+    }
+}
+
+// A record is one line of "|"-separated fields: a line break in any field, or
+// a "|" in a field other than the template text, would corrupt the store.
+void check_field(const fs::path& file, std::string_view what, std::string_view text, bool bar_allowed) {
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        throw StoreError(std::string(what) + " holds a line break; not stored in " + file.string());
+    if (!bar_allowed && text.find('|') != std::string_view::npos)
+        throw StoreError(std::string(what) + " holds \"|\"; not stored in " + file.string());
+}
+
+void check_position(const fs::path& file, const std::vector<std::string>& lines, std::size_t position) {
+    if (position >= lines.size())
+        throw RecordGone("No record at position " + std::to_string(position) + " in " + file.string() + " (it has " +
+                         std::to_string(lines.size()) + ")");
+}
+
+bool is_decimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The template store's Next Index is kept as text and used unchanged as the
+// id when it is a decimal integer. A hexadecimal "0x.." value is taken as the
+// integer it reads as. Anything else would hand out an id that cannot be
+// incremented, so the id is then one more than the largest decimal id in the
+// file (0 when there is none), which never repeats an id still in use.
+std::int64_t template_id(std::string_view next_text, const std::vector<std::string>& lines, std::string& id) {
+    std::int64_t v = 0;
+    if (ini::ParseInteger(next_text, v) && v != kMax) {
+        id = is_decimal(next_text) ? std::string(next_text) : std::to_string(v);
+        return v;
+    }
+    std::int64_t top = -1;
+    for (const auto& line : lines) {
+        const std::string_view first = std::string_view(line).substr(0, line.find('|'));
+        std::int64_t n = 0;
+        if (is_decimal(first) && ini::ParseInteger(first, n) && n > top && n < kMax - 1) top = n;
+    }
+    id = std::to_string(top + 1);
+    return top + 1;
+}
+
+std::string colour_line(std::string_view id, std::string_view name, std::string_view description,
+                        std::string_view r, std::string_view g, std::string_view b, const std::string& stamp) {
+    std::string line;
+    for (const std::string_view f : {id, name, description, r, g, b}) line.append(f).append("|");
+    return line.append(stamp);
+}
+
+std::tm now_at(const Location& at) {
+    if (at.now) return at.now();
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    return local;
+}
+
+void check_colour(const fs::path& file, std::string_view id, std::string_view name, std::string_view description,
+                  std::string_view r, std::string_view g, std::string_view b) {
+    check_field(file, "The id", id, false);
+    check_field(file, "The name", name, false);
+    check_field(file, "The description", description, false);
+    check_field(file, "The red value", r, false);
+    check_field(file, "The green value", g, false);
+    check_field(file, "The blue value", b, false);
+}
+
+}  // namespace
+
+fs::path Location::records(Store store) const {
+    return dir / "database" / (store == Store::Templates ? "templates.pmr" : "colors.pmr");
+}
+
+fs::path Location::indexes() const { return dir / "indexes.ini"; }
+
+std::vector<std::string> SplitLines(std::string_view content) {
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    while (i < content.size()) {
+        const std::size_t begin = i;
+        while (i < content.size() && content[i] != '\r' && content[i] != '\n') ++i;
+        lines.emplace_back(content.substr(begin, i - begin));
+        if (i < content.size()) {
+            if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+            ++i;
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> LoadLines(const Location& at, Store store) { return SplitLines(read_whole(at.records(store))); }
+
+std::vector<TemplateRecord> LoadTemplates(const Location& at) {
+    const auto lines = LoadLines(at, Store::Templates);
+    std::vector<TemplateRecord> records;
+    records.reserve(lines.size());
+    for (const auto& line : lines) {
+        // The text is everything after the second "|", so a text holding "|"
+        // comes back whole; a short line leaves the missing fields empty.
+        TemplateRecord r;
+        const std::size_t a = line.find('|');
+        r.id = line.substr(0, a);
+        if (a != std::string::npos) {
+            const std::size_t b = line.find('|', a + 1);
+            r.name = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+            if (b != std::string::npos) r.text = line.substr(b + 1);
+        }
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+std::vector<ColourRecord> LoadColours(const Location& at) {
+    const auto lines = LoadLines(at, Store::Colors);
+    std::vector<ColourRecord> records;
+    records.reserve(lines.size());
+    for (const auto& line : lines) {
+        auto f = TMwfunc::SplitString(line, "|");
+        f.resize(std::max<std::size_t>(f.size(), 6));
+        records.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
+                           std::move(f[5])});
+    }
+    return records;
+}
+
+void AddTemplate(const Location& at, std::string_view name, std::string_view text) {
+    const fs::path file = at.records(Store::Templates);
+    check_field(file, "The name", name, false);
+    check_field(file, "The template", text, true);
+    auto lines = LoadLines(at, Store::Templates);
+    const std::string next_text = ini::ReadString(at.indexes(), "database", "template", "0");
+    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "template", 0);
+    std::string id;
+    const std::int64_t next = template_id(next_text, lines, id);
+    std::string line = id;
+    line.append("|").append(FirstCharacters(name, kTemplateNameLimit)).append("|").append(text);
+    lines.push_back(std::move(line));
+    write_lines(file, lines);
+    ini::WriteStrings(at.indexes(), {{"database", "template", std::to_string(plus_one(next))},
+                                     {"totals", "template", std::to_string(plus_one(total))}});
+}
+
+void AddColour(const Location& at, std::string_view name, std::string_view description, std::string_view r,
+               std::string_view g, std::string_view b) {
+    const fs::path file = at.records(Store::Colors);
+    auto lines = LoadLines(at, Store::Colors);
+    const std::int64_t id = ini::ReadInteger(at.indexes(), "database", "custom", 0);
+    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "custom", 0);
+    const std::string id_text = std::to_string(id);
+    check_colour(file, id_text, name, description, r, g, b);
+    lines.push_back(colour_line(id_text, name, description, r, g, b, Timestamp(now_at(at))));
+    write_lines(file, lines);
+    ini::WriteStrings(at.indexes(), {{"database", "custom", std::to_string(plus_one(id))},
+                                     {"totals", "custom", std::to_string(plus_one(total))}});
+}
+
+void ReplaceTemplate(const Location& at, std::size_t position, std::string_view id, std::string_view name,
+                     std::string_view text) {
+    const fs::path file = at.records(Store::Templates);
+    check_field(file, "The id", id, false);
+    check_field(file, "The name", name, false);
+    check_field(file, "The template", text, true);
+    auto lines = LoadLines(at, Store::Templates);
+    check_position(file, lines, position);
+    std::string line(id);
+    line.append("|").append(name).append("|").append(text);
+    lines[position] = std::move(line);
+    write_lines(file, lines);
+}
+
+void ReplaceColour(const Location& at, std::size_t position, std::string_view id, std::string_view name,
+                   std::string_view description, std::string_view r, std::string_view g, std::string_view b) {
+    const fs::path file = at.records(Store::Colors);
+    check_colour(file, id, name, description, r, g, b);
+    auto lines = LoadLines(at, Store::Colors);
+    check_position(file, lines, position);
+    lines[position] = colour_line(id, name, description, r, g, b, Timestamp(now_at(at)));
+    write_lines(file, lines);
+}
+
+void DeleteRecord(const Location& at, Store store, std::size_t position) {
+    const fs::path file = at.records(store);
+    auto lines = LoadLines(at, store);
+    check_position(file, lines, position);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(position));
+    write_lines(file, lines);
+    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", counter_key(store), 1);
+    ini::WriteInteger(at.indexes(), "totals", counter_key(store), minus_one(total));
+}
+
+void Reindex(const Location& at, Store store) {
+    auto lines = LoadLines(at, store);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Only the id changes: every other byte of the line, extra fields
+        // included, stays as it was.
+        const std::size_t bar = lines[i].find('|');
+        lines[i].replace(0, bar == std::string::npos ? lines[i].size() : bar, std::to_string(i + 1));
+    }
+    write_lines(at.records(store), lines);
+    const auto n = static_cast<std::int64_t>(lines.size());
+    ini::WriteStrings(at.indexes(), {{"database", counter_key(store), std::to_string(n + 1)},
+                                     {"totals", counter_key(store), std::to_string(n)}});
+}
+
+void Empty(const Location& at, Store store) {
+    const fs::path file = at.records(store);
+    // The empty file replaces the old one in one step, so no moment exists in
+    // which the store has no file at all.
+    bool created = true;
+    try {
+        WriteFileAtomically(file, "");
+    } catch (const WriteError&) {
+        created = false;
+    }
+    ini::WriteStrings(at.indexes(), {{"database", counter_key(store), "0"}, {"totals", counter_key(store), "0"}});
+    if (!created) throw StoreError("Cannot create file " + file.string());
+}
+
+Counters ReadCounters(const Location& at) {
+    const fs::path f = at.indexes();
+    return {ini::ReadInteger(f, "database", "template", 0), ini::ReadInteger(f, "totals", "template", 0),
+            ini::ReadInteger(f, "database", "custom", 0), ini::ReadInteger(f, "totals", "custom", 0)};
+}
+
+std::string Timestamp(const std::tm& local) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return buffer;
+}
+
+}  // namespace pm::store
