@@ -12,6 +12,7 @@ packages=(
   libx11-dev libxcb1-dev
   xvfb xauth xdotool xclip x11-utils
   fonts-dejavu-core
+  appstream desktop-file-utils
   libqt6svg6
 )
 missing=()

@@ -1,0 +1,13 @@
+# The application icon in the hicolor sizes, rendered from its SVG.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+add_executable(render_icon ${CMAKE_SOURCE_DIR}/tools/render_icon.cpp)
+target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
+target_compile_definitions(render_icon PRIVATE QT_NO_CAST_FROM_ASCII)
+set_target_properties(render_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(PIGMENTA_ICON_SVG ${CMAKE_SOURCE_DIR}/resources/desktop/com.marlowen.Pigmenta.svg)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/hicolor/256x256/apps/com.marlowen.Pigmenta.png
+  COMMAND render_icon ${PIGMENTA_ICON_SVG} ${CMAKE_BINARY_DIR}/hicolor com.marlowen.Pigmenta
+  DEPENDS render_icon ${PIGMENTA_ICON_SVG}
+  COMMENT "Rendering the application icon")
+add_custom_target(app_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/hicolor/256x256/apps/com.marlowen.Pigmenta.png)

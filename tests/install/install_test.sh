@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs into a temporary user prefix (no root needed) and checks the
+# program folder, the launchers, the desktop entry, the icons and the
+# AppStream file; then that a second install keeps the user's stores and
+# that uninstall removes what was installed and keeps the user's data.
+set -euo pipefail
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail=0
+check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+prog="$prefix/lib/pigmenta"
+check '[ -x "$prog/pigmenta" ] && [ -x "$prog/pmx" ]' "executables in the program folder"
+check '[ -f "$prog/database/templates.pmr" ] && [ -f "$prog/database/colors.pmr" ]' "empty stores"
+check '[ -d "$prog/langs" ] && [ -f "$prog/help/index.html" ]' "langs and help beside the executables"
+check '[ -L "$prefix/bin/pigmenta" ] && [ -L "$prefix/bin/pmx" ]' "launchers"
+desktop="$prefix/share/applications/com.marlowen.Pigmenta.desktop"
+check 'desktop-file-validate "$desktop"' "desktop entry validates"
+check 'grep -qx "Exec=$prefix/bin/pigmenta" "$desktop"' "desktop entry runs the installed launcher"
+check '[ -f "$prefix/share/icons/hicolor/48x48/apps/com.marlowen.Pigmenta.png" ] && [ -f "$prefix/share/icons/hicolor/scalable/apps/com.marlowen.Pigmenta.svg" ]' "hicolor icons"
+check 'appstreamcli validate --no-net "$prefix/share/metainfo/com.marlowen.Pigmenta.metainfo.xml" >/dev/null' "metainfo validates"
+
+# The launcher finds the program folder through the link, from any folder.
+check '(cd / && "$prefix/bin/pmx" templates add Hash "#%R%G%B" >/dev/null 2>&1 || "$prefix/bin/pmx" convert rgb 1 2 3 >/dev/null)' "pmx runs from the launcher"
+printf '0|Mine|#%%R\r\n' > "$prog/database/templates.pmr"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+check 'grep -q Mine "$prog/database/templates.pmr"' "a second install keeps the user's templates"
+
+(cd "$build" && cmake --build . --target uninstall >/dev/null)
+check '[ ! -e "$prefix/bin/pigmenta" ] && [ ! -e "$prog/pigmenta" ] && [ ! -e "$desktop" ]' "uninstall removes the installed files"
+check 'grep -q Mine "$prog/database/templates.pmr"' "uninstall keeps the user's data"
+exit $fail
