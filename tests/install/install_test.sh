@@ -23,8 +23,8 @@ check '[ -f "$prefix/share/icons/hicolor/48x48/apps/com.marlowen.Pigmenta.png" ]
 check 'appstreamcli validate --no-net "$prefix/share/metainfo/com.marlowen.Pigmenta.metainfo.xml" >/dev/null' "metainfo validates"
 
 # The launcher finds the program folder through the link, from any folder.
-check '(cd / && "$prefix/bin/pmx" templates add Hash "#%R%G%B" >/dev/null 2>&1 || "$prefix/bin/pmx" convert rgb 1 2 3 >/dev/null)' "pmx runs from the launcher"
 printf '0|Mine|#%%R\r\n' > "$prog/database/templates.pmr"
+check '(cd / && "$prefix/bin/pmx" templates list | grep -q Mine)' "pmx finds its program folder through the launcher"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check 'grep -q Mine "$prog/database/templates.pmr"' "a second install keeps the user's templates"
 
