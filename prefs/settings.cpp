@@ -4,6 +4,8 @@
 
 namespace pm {
 
+std::filesystem::path SettingsFile(const std::filesystem::path& programDir) { return programDir / "settings.ini"; }
+
 TProgramSettings& ProgramSettings() {
     static TProgramSettings settings;
     return settings;

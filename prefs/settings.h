@@ -15,6 +15,9 @@ struct TProgramSettings {
     std::int64_t CurrentLanguage = 1;  // 1-based; 0 means none chosen
 };
 
+// programDir/settings.ini
+std::filesystem::path SettingsFile(const std::filesystem::path& programDir);
+
 // The process-wide record.
 TProgramSettings& ProgramSettings();
 

@@ -1,0 +1,303 @@
+#include "prefs/language.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "info/maker.h"
+#include "prefs/ini_file.h"
+#include "prefs/message_texts.h"
+#include "prefs/text_codec.h"
+
+namespace pm {
+
+namespace {
+
+TextTarget Title(std::string_view window, std::string_view prefix = {}) {
+    TextTarget t;
+    t.window = window;
+    t.kind = TargetKind::Title;
+    t.prefix = prefix;
+    return t;
+}
+
+TextTarget Caption(std::string_view window, std::string_view object) {
+    TextTarget t;
+    t.window = window;
+    t.object = object;
+    t.kind = TargetKind::Caption;
+    return t;
+}
+
+TextTarget Hint(std::string_view window, std::string_view object) {
+    TextTarget t = Caption(window, object);
+    t.kind = TargetKind::Hint;
+    return t;
+}
+
+TextTarget Column(std::string_view window, std::string_view object, int column) {
+    TextTarget t = Caption(window, object);
+    t.kind = TargetKind::Column;
+    t.column = column;
+    return t;
+}
+
+constexpr std::string_view kMain = "pmx_main";
+constexpr std::string_view kPicker = "pmx_picker";
+constexpr std::string_view kTemhelp = "pmx_temhelp";
+constexpr std::string_view kTemplate = "pmx_template";
+constexpr std::string_view kCustom = "pmx_custom";
+constexpr std::string_view kTmcustom = "pmx_tmcustom";
+constexpr std::string_view kAbout = "pmx_about";
+constexpr std::string_view kNet = "pmx_net";
+constexpr std::string_view kBase = "pmx_base";
+constexpr std::string_view kSettings = "pmx_settings";
+
+std::vector<KeyTable> BuildTables() {
+    std::vector<KeyTable> tables;
+
+    tables.push_back({"window titles",
+                      {
+                          {"form-01", "About", "", {Title(kAbout)}},
+                          {"form-02", "Database Settings", "", {Title(kBase)}},
+                          {"form-03", "Custom Color: Name & Description", "", {Title(kCustom)}},
+                          // The maker's name stays in front in every language.
+                          {"form-04", "On the Internet", "", {Title(kNet, "Marlowen ")}},
+                          {"form-05", "Color Picker", "", {Title(kPicker)}},
+                          {"form-07", "Settings", "", {Title(kSettings)}},
+                          {"form-08", "Special Template Characters", "", {Title(kTemhelp)}},
+                          {kTemplatePreviewTitleKey, "Template Preview & Save", "", {Title(kTemplate)}},
+                          {"form-10", "Template: Name", "", {Title(kTmcustom)}},
+                      }});
+
+    tables.push_back(
+        {"main window",
+         {
+             {"line-01-00",
+              "Copy Output",
+              "",
+              {Hint(kMain, "FO_Delphi_Button"), Hint(kMain, "FO_C_Button"), Hint(kMain, "FO_VB_Button"),
+               Hint(kMain, "FO_Java_Button"), Hint(kMain, "FO_Html_Button"), Hint(kMain, "FO_Php_Button"),
+               Hint(kMain, "TO_Template_One_Button"), Hint(kMain, "TO_Template_Two_Button"),
+               Hint(kMain, "TO_Template_Three_Button")}},
+             {"line-01-01", "Show / Hide Output Panel", "", {Hint(kMain, "TB_Format")}},
+             {"line-01-02", "Show / Hide Custom Colors Panel", "", {Hint(kMain, "TB_Palette")}},
+             {"line-01-03", "Exit", "", {Hint(kMain, "TB_Exit")}},
+             {"line-01-04", "Settings", "", {Hint(kMain, "SB_Settings")}},
+             {"line-01-05", "Database Tools", "", {Hint(kMain, "SB_Database")}},
+             {"line-01-06", "Save Workspace", "", {Hint(kMain, "SB_Workspace")}},
+             {"line-01-08", "Help", "", {Hint(kMain, "SB_Help")}},
+             {"line-01-09", "About", "", {Hint(kMain, "SB_About")}},
+             {"line-01-10", "Internet", "", {Hint(kMain, "SB_Internet")}},
+             {"line-01-11", "Color Picker Tool", "", {Hint(kMain, "SB_Picker")}},
+             {"line-01-12", "Use Picked Color", "", {Hint(kMain, "SB_Update")}},
+             {"line-01-13", "Click To Select Color", "", {Hint(kMain, "CC_Color")}},
+             {"line-01-14", "Select this Format", "", {Hint(kMain, "CE_Select")}},
+             {"line-01-15", "Edit Selected Template", "", {Hint(kMain, "TO_Edit")}},
+             {"line-01-16", "Quick Add Template", "", {Hint(kMain, "TO_Quick")}},
+             {"line-01-17", "Add Template Wizard", "", {Hint(kMain, "TO_Add")}},
+             {"line-01-18", "Template Help", "", {Hint(kMain, "TO_Help")}},
+             {"line-01-19", "Use Selected Color", "", {Hint(kMain, "PB_Up")}},
+             {"line-01-20", "Add to Selected Color", "", {Hint(kMain, "PB_Add")}},
+             {"line-01-21", "Replace Selected Color", "", {Hint(kMain, "PB_Edit")}},
+             {"line-01-22", "Delete Selected Color", "", {Hint(kMain, "PB_Delete")}},
+             {"line-01-23", "Color Format", ":", {Caption(kMain, "CE_Format_Name")}},
+             {"line-02-01", "Color Edit", ": ", {Caption(kMain, "ColorEdit")}},
+             {"line-02-02", "Color Conversion", ": ", {Caption(kMain, "ColorConv")}},
+             {"line-02-03", "Format Output", ": ", {Caption(kMain, "FormatOut")}},
+             {"line-02-04", "Template Output", ": ", {Caption(kMain, "TemplateOut")}},
+             {"line-02-05", "Custom Colors", ": ", {Caption(kMain, "Palette")}},
+             {"line-02-06",
+              "Selected Color Format",
+              ":",
+              {Caption(kMain, "CE_Rgb_Label"), Caption(kMain, "CE_Hsv_Label"), Caption(kMain, "CE_Cmy_Label"),
+               Caption(kMain, "CE_RgbH_Label"), Caption(kMain, "CE_Cmyk_Label")}},
+             {"line-02-07", "id", "", {Column(kMain, "PB_List", 0)}},
+             {"line-02-08", "name", "", {Column(kMain, "PB_List", 1)}},
+             {"line-02-09", "description", "", {Column(kMain, "PB_List", 5)}},
+         }});
+
+    tables.push_back({"database tools window",
+                      {
+                          {"line-03-01", "Reindex", "", {Hint(kBase, "DS_Templ_Reindex"), Hint(kBase, "DS_Color_Reindex")}},
+                          {"line-03-02", "Empty", "", {Hint(kBase, "DS_Templ_Clear"), Hint(kBase, "DS_Color_Clear")}},
+                          {"line-03-03", "Templates", ": ", {Caption(kBase, "DS_Templ")}},
+                          {"line-03-04", "Custom Colors", ": ", {Caption(kBase, "DS_Color")}},
+                          {"line-03-05", "Total", "", {Caption(kBase, "DS_Templ_Total"), Caption(kBase, "DS_Color_Total")}},
+                          {"line-03-06", "Next Index", "", {Caption(kBase, "DS_Templ_Next"), Caption(kBase, "DS_Color_Next")}},
+                          {"line-01", "Cancel", "", {Caption(kBase, "DS_Close")}},
+                      }});
+
+    tables.push_back({"name windows",
+                      {
+                          {"line-04-01", "Color Name", ":", {Caption(kCustom, "CC_Name_Label"), Caption(kTmcustom, "TC_Name_Label")}},
+                          {"line-04-02", "Color Description", ":", {Caption(kCustom, "CC_Desc_Label")}},
+                          {"line-01", "Cancel", "", {Caption(kCustom, "CC_Cancel"), Caption(kTmcustom, "TC_Cancel")}},
+                          {"line-02", "OK", "", {Caption(kCustom, "CC_Ok"), Caption(kTmcustom, "TC_Ok")}},
+                      }});
+
+    tables.push_back({"internet, picker and about windows",
+                      {
+                          {"line-05-01", "HomePage", ":", {Caption(kNet, "IN_Web_Home")}},
+                          {"line-05-02", "Support", ":", {Caption(kNet, "IN_Web_Support")}},
+                          {"line-05-03", "F.A.Q.", ":", {Caption(kNet, "IN_Web_Faq")}},
+                          {"line-00", "Close", "", {Caption(kNet, "IN_Close"), Caption(kAbout, "Button1")}},
+                          {"line-07-01", "Click And Hold To Pick Color", "", {Hint(kPicker, "PI_Pick")}},
+                          {"line-07-02", "Currently Picked Color", "", {Hint(kPicker, "PI_Shape")}},
+                          {"line-03", "Save", "", {Caption(kPicker, "Button1")}},
+                          {"line-01", "Cancel", "", {Caption(kPicker, "Button2")}},
+                      }});
+
+    tables.push_back({"settings window",
+                      {
+                          {"line-08-01", "Auto Save Workspace on Exit", "", {Caption(kSettings, "SE_Sett_Auto")}},
+                          {"line-08-02", "Ask for Confirmation", "", {Caption(kSettings, "SE_Sett_Conf")}},
+                          {"line-08-03", "Show Splashscreen on Startup", "", {Caption(kSettings, "SE_Other_Splash")}},
+                          {"line-08-04", "Change Format on Select", "", {Caption(kSettings, "SE_Other_Format")}},
+                          {"line-08-05", "Confirmation on Exit", "", {Caption(kSettings, "SE_Other_Exit")}},
+                          {"line-08-06", "Total Installed Languages", "", {Caption(kSettings, "SE_Lang_Total")}},
+                          {"line-08-07", "Active Language", "", {Caption(kSettings, "SE_Lang_Active")}},
+                          {"line-08-08", "Author", "", {Caption(kSettings, "SE_Lang_Author")}},
+                          {"line-08-09", "Author Email", "", {Caption(kSettings, "SE_Lang_Email")}},
+                          {"line-08-10", "Change Language", "", {Caption(kSettings, "SE_Lang_Change")}},
+                          {"line-08-11", "Saving Workspace", ": ", {Caption(kSettings, "ST_Sett")}},
+                          {"line-08-12", "Other Options", ": ", {Caption(kSettings, "SE_Other")}},
+                          {"line-08-13", "Language Settings", ": ", {Caption(kSettings, "SE_Lang")}},
+                          {"line-08-14", "Click to Select Language", "", {Hint(kSettings, "SE_Select")}},
+                      }});
+
+    TextTarget previewLabel = Caption(kTemplate, "PR_Out_Label");
+    previewLabel.suffix = "";
+    TextTarget nameColumn = Column(kTemplate, "EX_List", 1);
+    nameColumn.english = "name";
+    tables.push_back({"template preview window",
+                      {
+                          {"line-09-01", "Replace Selected", "", {Hint(kTemplate, "BT_Replace")}},
+                          {"line-09-02", "Add Template", "", {Hint(kTemplate, "BT_Add")}},
+                          {"line-09-03", "Erase Template", "", {Hint(kTemplate, "BT_Erase")}},
+                          {"line-09-04", "Existing Templates", ": ", {Caption(kTemplate, "Existing")}},
+                          {"line-09-05", "Preview", ": ", {Caption(kTemplate, "Preview"), previewLabel}},
+                          {"line-09-06", "Template", "", {Caption(kTemplate, "PR_Templ_Label"), nameColumn}},
+                          {"line-09-07", "template", "", {Column(kTemplate, "EX_List", 2)}},
+                          {"line-00", "Close", "", {Caption(kTemplate, "BT_Close")}},
+                      }});
+    return tables;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return in.bad() ? std::string() : std::move(out).str();
+}
+
+}  // namespace
+
+const std::vector<KeyTable>& KeyTables() {
+    static const std::vector<KeyTable> tables = BuildTables();
+    return tables;
+}
+
+// ---- catalogue --------------------------------------------------------------------
+
+std::filesystem::path CatalogueFile(const std::filesystem::path& programDir) {
+    return programDir / "languages.ini";
+}
+
+std::vector<std::string> LoadLanguageNamesFrom(std::string_view catalogue) {
+    std::int64_t total = 0;
+    if (!ini::ParseInteger(ini::ReadStringFrom(catalogue, "languages", "total", "0"), total)) total = 0;
+    total = std::min(total, kMaxLanguages);
+    std::vector<std::string> names;
+    for (std::int64_t n = 1; n <= total; ++n)
+        names.push_back(ini::ReadStringFrom(catalogue, "list", "name" + std::to_string(n), ""));
+    return names;
+}
+
+std::vector<std::string> LoadLanguageNames(const std::filesystem::path& programDir) {
+    return LoadLanguageNamesFrom(ReadWholeFile(CatalogueFile(programDir)));
+}
+
+std::vector<std::string>& LanguageNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+std::string LanguageBaseNameFrom(std::string_view catalogue, std::int64_t n) {
+    return ini::ReadStringFrom(catalogue, "list", "lang" + std::to_string(n), "1");
+}
+
+std::string LanguageBaseName(const std::filesystem::path& programDir, std::int64_t n) {
+    return LanguageBaseNameFrom(ReadWholeFile(CatalogueFile(programDir)), n);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
+    });
+}
+
+std::optional<std::filesystem::path> LanguageFile(const std::filesystem::path& programDir,
+                                                  std::string_view baseName) {
+    if (!IsPlainFileName(baseName)) return std::nullopt;
+    return programDir / "langs" / (std::string(baseName) + ".mwl");
+}
+
+// ---- translation -----------------------------------------------------------------
+
+TLanguageInfo EnglishLanguageInfo() {
+    return {"English", "Varnholt", std::string(maker::kEnglishAuthorEmail)};
+}
+
+TLanguageInfo& LanguageInfo() {
+    static TLanguageInfo info = EnglishLanguageInfo();
+    return info;
+}
+
+std::string LookUpKey(std::string_view languageFile, std::string_view key, std::string_view english) {
+    return ini::ReadStringFrom(languageFile, "translation", key, english);
+}
+
+LanguageTexts TranslateFrom(std::string_view languageFile) {
+    LanguageTexts out;
+    for (const auto& table : KeyTables()) {
+        for (const auto& row : table.rows) {
+            for (const auto& target : row.targets) {
+                const std::string_view english = target.english.value_or(row.english);
+                const std::string_view suffix = target.suffix.value_or(row.suffix);
+                // Suffix and prefix are ASCII, so decoding the whole keeps the
+                // translation's own encoding decision.
+                std::string raw(target.prefix);
+                raw += LookUpKey(languageFile, row.key, english);
+                raw += suffix;
+                out.controls.push_back({&row, &target, DisplayText(raw)});
+            }
+        }
+    }
+    for (const auto& m : MessageKeys())
+        out.messages.emplace_back(std::string(m.key), DisplayText(LookUpKey(languageFile, m.key, m.english)));
+
+    const TLanguageInfo english = EnglishLanguageInfo();
+    out.info.Name = DisplayText(ini::ReadStringFrom(languageFile, "info", "Name", english.Name));
+    out.info.Author = DisplayText(ini::ReadStringFrom(languageFile, "info", "Author", english.Author));
+    out.info.Email = DisplayText(ini::ReadStringFrom(languageFile, "info", "Email", english.Email));
+    return out;
+}
+
+LanguageTexts LoadLanguage(const std::filesystem::path& programDir, std::int64_t n) {
+    const auto file = LanguageFile(programDir, LanguageBaseName(programDir, n));
+    return TranslateFrom(file ? ReadWholeFile(*file) : std::string());
+}
+
+void PublishLanguage(const LanguageTexts& texts) {
+    auto& messages = MessageTexts();
+    messages.ResetToEnglish();
+    for (const auto& [key, text] : texts.messages) messages.Set(key, text);
+    LanguageInfo() = texts.info;
+}
+
+}  // namespace pm

@@ -1,0 +1,82 @@
+#include "prefs/workspace.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "prefs/ini_file.h"
+
+namespace pm {
+
+std::filesystem::path WorkspaceFile(const std::filesystem::path& programDir) {
+    return programDir / "workspace.ini";
+}
+
+TWorkspace ReadWorkspace(const std::filesystem::path& file) {
+    TWorkspace w;
+    w.FormatPanel = ini::ReadBool(file, "panels", "format", true);
+    w.CustomPanel = ini::ReadBool(file, "panels", "custom", true);
+    w.MainLeft = ini::ReadInteger(file, "position", "main_left", 0);
+    w.MainTop = ini::ReadInteger(file, "position", "main_top", 0);
+    w.PickerLeft = ini::ReadInteger(file, "position", "picker_left", 0);
+    w.PickerTop = ini::ReadInteger(file, "position", "picker_top", 0);
+    w.Format = ini::ReadInteger(file, "combo", "format", 0);
+    return w;
+}
+
+void WriteWorkspace(const std::filesystem::path& file, const TWorkspace& w) {
+    ini::WriteBool(file, "panels", "format", w.FormatPanel);
+    ini::WriteBool(file, "panels", "custom", w.CustomPanel);
+    ini::WriteInteger(file, "position", "main_left", w.MainLeft);
+    ini::WriteInteger(file, "position", "main_top", w.MainTop);
+    ini::WriteInteger(file, "position", "picker_left", w.PickerLeft);
+    ini::WriteInteger(file, "position", "picker_top", w.PickerTop);
+    ini::WriteInteger(file, "combo", "format", w.Format);
+}
+
+namespace {
+
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+}
+
+bool Contains(const ScreenRect& s, int x, int y) {
+    return std::int64_t{x} >= s.left && std::int64_t{x} < std::int64_t{s.left} + s.width && std::int64_t{y} >= s.top &&
+           std::int64_t{y} < std::int64_t{s.top} + s.height;
+}
+
+// Distance from a point to a rectangle, per axis (0 inside the span).
+std::int64_t Gap(std::int64_t v, std::int64_t lo, std::int64_t size) {
+    if (v < lo) return lo - v;
+    if (v >= lo + size) return v - (lo + size - 1);
+    return 0;
+}
+
+}  // namespace
+
+ScreenPoint PlaceWindow(std::int64_t left, std::int64_t top, int width, int height,
+                        const std::vector<ScreenRect>& screens) {
+    ScreenPoint p{ClampToInt(left), ClampToInt(top)};
+    if (screens.empty()) return p;
+    for (const auto& s : screens)
+        if (Contains(s, p.x, p.y)) return p;
+
+    const ScreenRect* nearest = nullptr;
+    std::int64_t best = std::numeric_limits<std::int64_t>::max();
+    for (const auto& s : screens) {
+        const std::int64_t dx = Gap(p.x, s.left, s.width);
+        const std::int64_t dy = Gap(p.y, s.top, s.height);
+        const std::int64_t d = dx * dx + dy * dy;
+        if (d < best) {
+            best = d;
+            nearest = &s;
+        }
+    }
+    const auto& s = *nearest;
+    const auto fit = [](int v, int lo, int span, int size) {
+        const std::int64_t hi = std::max<std::int64_t>(lo, std::int64_t{lo} + span - size);
+        return static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
+    };
+    return {fit(p.x, s.left, s.width, width), fit(p.y, s.top, s.height, height)};
+}
+
+}  // namespace pm
