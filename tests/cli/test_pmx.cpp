@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -11,10 +15,10 @@ struct Result {
     std::string out, err;
 };
 
-Result pmx(std::vector<std::string> args, const std::string& input = {}) {
+Result pmx(std::vector<std::string> args, const std::string& input = {}, const std::string& dir = "/nonexistent") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = pm::cli::Run(args, in, out, err, "/nonexistent");
+    const int status = pm::cli::Run(args, in, out, err, dir);
     return {status, out.str(), err.str()};
 }
 
@@ -95,6 +99,167 @@ TEST(PmxHelp, ListsTheCommandsWithExamples) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("convert FORMAT"), std::string::npos);
     EXPECT_NE(r.out.find("e.g. pmx convert rgb 255 128 0"), std::string::npos);
+}
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool one_line(const std::string& text) { return !text.empty() && text.find('\n') == text.size() - 1; }
+
+TEST(PmxNotations, SixCaptionedLines) {
+    const auto r = pmx({"notations", "rgb", "255", "128", "0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "Delphi: $000080FF\nC / C++: 0x000080FF\nVisual Basic: &H000080FF&\nJava: 0xFF8000\n"
+              "HTML / CSS: #FF8000\nPHP / GD: 255,128,0\n");
+    EXPECT_EQ(pmx({"notations", "hsv", "0", "0", "0"}).out.substr(0, 18), "Delphi: $00000000\n");
+}
+
+TEST(PmxExpand, ExpandsForTheConvertedColour) {
+    EXPECT_EQ(pmx({"expand", "#%R%G%B %h%% %k", "rgb", "255", "0", "0"}).out, "#FF0000 0% 0\n");
+    EXPECT_EQ(pmx({"expand", "%h/%s", "rgb", "128", "128", "128"}).out, "NAN/0\n");
+    // The typed format's list is kept as typed.
+    EXPECT_EQ(pmx({"expand", "%c %m %y %k|%r", "cmyk", "0", "50", "100", "20"}).out, "0 50 100 20|204\n");
+}
+
+TEST(PmxExpand, BadColourFailsAndBadUsageIsTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"expand"}, 2},
+        {{"expand", "%r"}, 2},
+        {{"expand", "%r", "rgb", "1", "2"}, 2},
+        {{"notations", "cmyk", "1", "2", "3"}, 2},
+        {{"expand", "%r", "rgb", "1", "2", "256"}, 1},
+        {{"notations", "lab", "1", "2", "3"}, 1},
+        {{"notations", "hex", "GG", "0", "0"}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto r = pmx(c.args);
+        EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(one_line(r.err)) << r.err;
+    }
+}
+
+class PmxStores : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "pm_pmx_XXXXXX").string();
+        dir = ::mkdtemp(tmpl.data());
+        fs::create_directory(dir / "database");
+        std::ofstream(dir / "database" / "templates.pmr");
+        std::ofstream(dir / "database" / "colors.pmr");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    Result run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", dir.string()});
+        return pmx(args);
+    }
+    fs::path dir;
+};
+
+TEST_F(PmxStores, TemplatesEndToEnd) {
+    EXPECT_EQ(run({"templates", "add", "Hash", "#%R%G%B"}).status, 0);
+    EXPECT_EQ(run({"templates", "add", "Pipe", "a|b"}).status, 0);
+    EXPECT_EQ(run({"templates", "add", "Third", "x"}).status, 0);
+    EXPECT_EQ(run({"templates", "list"}).out, "0\tHash\t#%R%G%B\n1\tPipe\ta|b\n2\tThird\tx\n");
+    EXPECT_EQ(run({"templates", "replace", "1", "%r"}).status, 0);
+    EXPECT_EQ(run({"templates", "delete", "0"}).status, 0);
+    EXPECT_EQ(slurp(dir / "database" / "templates.pmr"), "1|Pipe|%r\r\n2|Third|x\r\n");
+    EXPECT_EQ(run({"counters"}).out, "templates next 3\ntemplates total 2\ncolors next 0\ncolors total 0\n");
+    EXPECT_EQ(run({"templates", "reindex"}).status, 0);
+    EXPECT_EQ(run({"templates", "list"}).out, "1\tPipe\t%r\n2\tThird\tx\n");
+    EXPECT_EQ(run({"templates", "empty"}).status, 0);
+    EXPECT_EQ(run({"templates", "list"}).out, "");
+    EXPECT_EQ(run({"counters"}).out.substr(0, 35), "templates next 0\ntemplates total 0\n");
+}
+
+TEST_F(PmxStores, ColoursEndToEnd) {
+    EXPECT_EQ(run({"colors", "add", "Sky", "Page header", "rgb", "135", "206", "235"}).status, 0);
+    EXPECT_EQ(run({"colors", "add", "Dark", "", "hex", "7", "0", "a"}).status, 0);
+    EXPECT_EQ(run({"colors", "list"}).out, "0\tSky\t135\t206\t235\tPage header\n1\tDark\t007\t000\t010\t\n");
+    EXPECT_EQ(run({"colors", "replace", "0", "cmyk", "0", "0", "0", "100"}).status, 0);
+    const std::string file = slurp(dir / "database" / "colors.pmr");
+    EXPECT_EQ(file.substr(0, 28), "0|Sky|Page header|000|000|00");
+    EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
+    EXPECT_EQ(run({"colors", "delete", "1"}).status, 0);
+    EXPECT_EQ(run({"counters"}).out, "templates next 0\ntemplates total 0\ncolors next 2\ncolors total 1\n");
+}
+
+TEST_F(PmxStores, RefusalsAndFailuresWriteNothing) {
+    EXPECT_EQ(run({"templates", "add", "Hash", "#%R%G%B"}).status, 0);
+    const std::string before = slurp(dir / "database" / "templates.pmr") + slurp(dir / "indexes.ini");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string in_message;
+    } cases[] = {
+        {{"templates", "add", "a|b", "t"}, 1, "\"|\""},
+        {{"templates", "add", std::string(101, 'n'), "t"}, 1, "100 characters"},
+        {{"colors", "add", std::string(51, 'n'), "", "rgb", "1", "2", "3"}, 1, "50 characters"},
+        {{"colors", "add", "n", std::string(201, 'd'), "rgb", "1", "2", "3"}, 1, "200 characters"},
+        {{"colors", "add", "n", "a|b", "rgb", "1", "2", "3"}, 1, "\"|\""},
+        {{"colors", "add", "n", "d", "rgb", "1", "2", "300"}, 1, "bad colour"},
+        {{"templates", "replace", "1", "t"}, 1, "position 1"},
+        {{"templates", "delete", "7"}, 1, "position 7"},
+        {{"colors", "delete", "0"}, 1, "position 0"},
+        {{"colors", "replace", "0", "rgb", "1", "2", "3"}, 1, "position 0"},
+        {{"templates", "delete", "-1"}, 2, ""},
+        {{"templates", "delete", "x"}, 2, ""},
+        {{"templates", "add", "only-name"}, 2, ""},
+        {{"templates"}, 2, ""},
+        {{"colors", "frob"}, 2, ""},
+        {{"counters", "x"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
+        EXPECT_TRUE(one_line(r.err)) << r.err;
+        EXPECT_NE(r.err.find(c.in_message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(slurp(dir / "database" / "templates.pmr") + slurp(dir / "indexes.ini"), before);
+    EXPECT_EQ(slurp(dir / "database" / "colors.pmr"), "");
+    // A name of exactly 100 characters, counted as characters, is fine.
+    std::string hundred;
+    for (int i = 0; i < 100; ++i) hundred += "\xC3\xA9";
+    EXPECT_EQ(run({"templates", "add", hundred, "t"}).status, 0);
+    EXPECT_EQ(run({"templates", "delete", "1"}).status, 0);
+    EXPECT_EQ(slurp(dir / "database" / "templates.pmr"), "0|Hash|#%R%G%B\r\n");
+}
+
+TEST_F(PmxStores, MissingStoreNamesTheFile) {
+    fs::remove_all(dir / "database");
+    for (const auto& args : std::vector<std::vector<std::string>>{{"templates", "list"},
+                                                                  {"templates", "add", "a", "b"},
+                                                                  {"colors", "add", "a", "b", "rgb", "1", "2", "3"},
+                                                                  {"colors", "delete", "0"}}) {
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(one_line(r.err)) << r.err;
+        EXPECT_NE(r.err.find((dir / "database").string()), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "indexes.ini"));
+    EXPECT_FALSE(fs::exists(dir / "database"));
+}
+
+TEST_F(PmxStores, DefaultFolderIsTheOneGivenToRun) {
+    EXPECT_EQ(pmx({"templates", "add", "A", "a"}, "", dir.string()).status, 0);
+    EXPECT_EQ(slurp(dir / "database" / "templates.pmr"), "0|A|a\r\n");
+}
+
+TEST(PmxHelp, ListsTheNewCommands) {
+    const auto out = pmx({"--help"}).out;
+    for (const char* text : {"notations FORMAT", "expand TEMPLATE", "templates list", "colors list", "counters",
+                             "e.g. pmx notations", "e.g. pmx colors add"})
+        EXPECT_NE(out.find(text), std::string::npos) << text;
 }
 
 }  // namespace
