@@ -1,13 +1,128 @@
+// The template output panel: the work template, the stored templates and the
+// three slots that show stored templates expanded for the current colour.
 #include "main/unit_main.h"
 
-void Tpmx_main::FillTemplate() {}
-void Tpmx_main::TO_Template_OneChange() {}
-void Tpmx_main::TO_Template_TwoChange() {}
-void Tpmx_main::TO_Template_ThreeChange() {}
-void Tpmx_main::TO_Template_One_ButtonClick() {}
-void Tpmx_main::TO_Template_Two_ButtonClick() {}
-void Tpmx_main::TO_Template_Three_ButtonClick() {}
-void Tpmx_main::TO_AddClick() {}
-void Tpmx_main::TO_QuickClick() {}
-void Tpmx_main::TO_EditClick() {}
-void Tpmx_main::TO_HelpClick() {}
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "main/app_paths.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+#include "main/unit_template.h"
+#include "main/unit_tmcustom.h"
+#include "main/windows.h"
+#include "output/TTemplate.h"
+#include "output/unit_temhelp.h"
+
+namespace {
+
+pm::store::Location TemplateStore() { return pm::store::Location{pm::gui::ProgramDir(), {}}; }
+
+// Re-expands one slot; a slot with no chosen entry keeps its output.
+void ExpandSlot(Tpmx_main* main, QComboBox* slot, QLineEdit* out) {
+    try {
+        const int k = slot->currentIndex();
+        if (k < 0 || k >= static_cast<int>(main->TemplateTexts.size())) return;
+        out->setText(pm::gui::ToQ(
+            pm::TTemplate::Expand(main->ConversionLists, main->TemplateTexts[static_cast<std::size_t>(k)])));
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(main, pm::gui::ToQ(e.what()));
+    }
+}
+
+void CopyOutput(Tpmx_main* main, const QLineEdit* out) {
+    try {
+        pm::gui::seams().clipboard->SetText(out->text());
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(main, pm::gui::ToQ(e.what()));
+    }
+}
+
+}  // namespace
+
+void Tpmx_main::FillTemplate() {
+    // Loading first: when the file cannot be read nothing here changes.
+    std::vector<pm::store::TemplateRecord> records = pm::store::LoadTemplates(TemplateStore());
+
+    QStringList names;
+    std::vector<std::string> texts;
+    names.reserve(static_cast<qsizetype>(records.size()));
+    texts.reserve(records.size());
+    for (const auto& record : records) {
+        names.append(pm::gui::ToQ(record.name));
+        texts.push_back(record.text);
+    }
+    TemplateTexts = std::move(texts);
+    TemplateRecords = std::move(records);
+
+    // A filled combo box would choose its first entry: every list ends with
+    // nothing chosen, and no slot expands while it is refilled.
+    for (QComboBox* combo : {TO_Template_One, TO_Template_Two, TO_Template_Three, TO_Name}) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        combo->addItems(names);
+        combo->setCurrentIndex(-1);
+    }
+    for (QLineEdit* out : {TO_Template_One_Out, TO_Template_Two_Out, TO_Template_Three_Out}) out->clear();
+}
+
+void Tpmx_main::TO_Template_OneChange() { ExpandSlot(this, TO_Template_One, TO_Template_One_Out); }
+void Tpmx_main::TO_Template_TwoChange() { ExpandSlot(this, TO_Template_Two, TO_Template_Two_Out); }
+void Tpmx_main::TO_Template_ThreeChange() { ExpandSlot(this, TO_Template_Three, TO_Template_Three_Out); }
+
+void Tpmx_main::TO_Template_One_ButtonClick() { CopyOutput(this, TO_Template_One_Out); }
+void Tpmx_main::TO_Template_Two_ButtonClick() { CopyOutput(this, TO_Template_Two_Out); }
+void Tpmx_main::TO_Template_Three_ButtonClick() { CopyOutput(this, TO_Template_Three_Out); }
+
+void Tpmx_main::TO_AddClick() {
+    try {
+        if (TO_Code->text().size() < 2) {
+            pm::gui::ShowMessage(this, pm::gui::MsgIcon::Warning, "dialog-01", "dialog-02", pm::gui::MsgButtons::Ok);
+            return;
+        }
+        if (Tpmx_template* preview = pm::gui::windows().pmx_template) preview->exec();
+        FillTemplate();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::TO_QuickClick() {
+    try {
+        Tpmx_tmcustom* name = pm::gui::windows().pmx_tmcustom;
+        if (!name) return;
+        pm::gui::AcceptedFlag() = false;
+        name->exec();
+        if (!pm::gui::AcceptedFlag()) return;
+        pm::store::AddTemplate(TemplateStore(), pm::gui::FromQ(name->TC_Name->text()),
+                               pm::gui::FromQ(TO_Code->text()));
+        FillTemplate();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::TO_EditClick() {
+    try {
+        const int k = TO_Name->currentIndex();
+        if (k < 0 || k >= static_cast<int>(TemplateTexts.size())) return;
+        if (!TO_Code->text().isEmpty() &&
+            pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-03",
+                                 pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+            return;
+        // A stored template may be longer than can be typed; it is loaded whole.
+        pm::gui::SetTextPastLimit(TO_Code, pm::gui::ToQ(TemplateTexts[static_cast<std::size_t>(k)]));
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::TO_HelpClick() {
+    try {
+        if (Tpmx_temhelp* symbols = pm::gui::windows().pmx_temhelp) symbols->ShowBeside();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}

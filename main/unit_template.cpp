@@ -1,0 +1,267 @@
+#include "main/unit_template.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "main/app_paths.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+#include "main/unit_main.h"
+#include "main/unit_tmcustom.h"
+#include "main/windows.h"
+#include "output/TTemplate.h"
+
+static void LoadTemplateIcons() { Q_INIT_RESOURCE(icons_templates); }
+
+namespace {
+
+QFont VerdanaFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+// Report-style lists show grid lines between rows and columns.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(0xd4, 0xd0, 0xc8));
+        const QRect r = option.rect;
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, const QString& hint,
+                        const QRect& place) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(20, 20));
+    button->setToolTip(hint);
+    button->setGeometry(place);
+    return button;
+}
+
+QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+pm::store::Location TemplateStore() { return pm::store::Location{pm::gui::ProgramDir(), {}}; }
+
+}  // namespace
+
+Tpmx_template::Tpmx_template(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    LoadTemplateIcons();
+    setObjectName(QStringLiteral("pmx_template"));
+    setWindowTitle(QStringLiteral("Template Preview & Save"));
+    setFont(VerdanaFont());
+    setFixedSize(408, 236);
+    setModal(true);
+
+    Existing = new QGroupBox(QStringLiteral("Existing Templates: "), this);
+    Existing->setObjectName(QStringLiteral("Existing"));
+    Existing->setGeometry(8, 8, 393, 145);
+
+    EX_List = new QTreeWidget(Existing);
+    EX_List->setObjectName(QStringLiteral("EX_List"));
+    EX_List->setGeometry(8, 16, 377, 121);
+    EX_List->setRootIsDecorated(false);
+    EX_List->setItemsExpandable(false);
+    EX_List->setUniformRowHeights(true);
+    EX_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    EX_List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    EX_List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EX_List->setItemDelegate(new GridDelegate(EX_List));
+    EX_List->setColumnCount(3);
+    EX_List->setHeaderLabels({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("template")});
+    EX_List->header()->setSectionsMovable(false);
+    EX_List->setColumnWidth(0, 50);
+    EX_List->setColumnWidth(1, 100);
+    EX_List->setColumnWidth(2, 200);
+
+    Preview = new QGroupBox(QStringLiteral("Preview: "), this);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    Preview->setGeometry(8, 160, 297, 70);
+    PR_Templ_Label = PlainLabel(Preview, "PR_Templ_Label", QStringLiteral("Template:"), QRect(8, 20, 94, 14));
+    PR_Templ = new QLineEdit(Preview);
+    PR_Templ->setObjectName(QStringLiteral("PR_Templ"));
+    PR_Templ->setGeometry(104, 16, 185, 21);
+    PR_Templ_Label->setBuddy(PR_Templ);
+    PR_Out_Label = PlainLabel(Preview, "PR_Out_Label", QStringLiteral("Preview:"), QRect(8, 44, 94, 14));
+    PR_Out = new QLineEdit(Preview);
+    PR_Out->setObjectName(QStringLiteral("PR_Out"));
+    PR_Out->setGeometry(104, 40, 185, 21);
+    PR_Out_Label->setBuddy(PR_Out);
+
+    BT_Replace = FlatButton(this, "BT_Replace", QStringLiteral(":/templates/replace.svg"),
+                            QStringLiteral("Replace Selected"), QRect(308, 160, 28, 28));
+    BT_Add = FlatButton(this, "BT_Add", QStringLiteral(":/templates/add.svg"), QStringLiteral("Add Template"),
+                        QRect(340, 160, 28, 28));
+    BT_Erase = FlatButton(this, "BT_Erase", QStringLiteral(":/templates/erase.svg"),
+                          QStringLiteral("Erase Template"), QRect(372, 160, 28, 28));
+
+    Line = new QFrame(this);
+    Line->setObjectName(QStringLiteral("Line"));
+    Line->setFrameShape(QFrame::HLine);
+    Line->setFrameShadow(QFrame::Sunken);
+    Line->setGeometry(312, 192, 89, 1);
+
+    BT_Close = new QPushButton(QStringLiteral("Close"), this);
+    BT_Close->setObjectName(QStringLiteral("BT_Close"));
+    BT_Close->setToolTip(QStringLiteral("Close"));
+    BT_Close->setGeometry(312, 200, 91, 25);
+    BT_Close->setAutoDefault(false);
+
+    setTabOrder(EX_List, PR_Templ);
+    setTabOrder(PR_Templ, PR_Out);
+    setTabOrder(PR_Out, BT_Replace);
+    setTabOrder(BT_Replace, BT_Add);
+    setTabOrder(BT_Add, BT_Erase);
+    setTabOrder(BT_Erase, BT_Close);
+
+    connect(PR_Templ, &QLineEdit::textChanged, this, &Tpmx_template::PR_TemplChange);
+    connect(BT_Replace, &QToolButton::clicked, this, &Tpmx_template::BT_ReplaceClick);
+    connect(BT_Add, &QToolButton::clicked, this, &Tpmx_template::BT_AddClick);
+    connect(BT_Erase, &QToolButton::clicked, this, &Tpmx_template::BT_EraseClick);
+    connect(BT_Close, &QPushButton::clicked, this, &Tpmx_template::BT_CloseClick);
+}
+
+void Tpmx_template::showEvent(QShowEvent* event) {
+    if (const QWidget* main = pm::gui::windows().pmx_main) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(main->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void Tpmx_template::FormShow() {
+    try {
+        FillList();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+    // The preview follows the work template on every opening, even when the
+    // text is the same as last time and no change would be raised.
+    const Tpmx_main* main = pm::gui::windows().pmx_main;
+    const QString work = main && main->TO_Code ? main->TO_Code->text() : QString();
+    {
+        const QSignalBlocker quiet(PR_Templ);
+        PR_Templ->setText(work);
+    }
+    PR_TemplChange();
+}
+
+void Tpmx_template::FillList() {
+    EX_List->clear();
+    Records.clear();
+    Records = pm::store::LoadTemplates(TemplateStore());
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(Records.size()));
+    for (const auto& record : Records) {
+        auto* row = new QTreeWidgetItem;
+        row->setText(0, pm::gui::ToQ(record.id));
+        row->setText(1, pm::gui::ToQ(record.name));
+        row->setText(2, pm::gui::ToQ(record.text));
+        rows.append(row);
+    }
+    EX_List->addTopLevelItems(rows);
+    EX_List->clearSelection();
+    EX_List->setCurrentItem(nullptr);
+}
+
+void Tpmx_template::PR_TemplChange() {
+    try {
+        const Tpmx_main* main = pm::gui::windows().pmx_main;
+        const pm::ConversionLists lists = main ? main->ConversionLists : pm::ConversionLists{};
+        PR_Out->setText(pm::gui::ToQ(pm::TTemplate::Expand(lists, pm::gui::FromQ(PR_Templ->text()))));
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+int Tpmx_template::SelectedRow() const {
+    const QList<QTreeWidgetItem*> selected = EX_List->selectedItems();
+    if (selected.isEmpty()) return -1;
+    return EX_List->indexOfTopLevelItem(selected.first());
+}
+
+void Tpmx_template::Refused(const std::exception& e) {
+    pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    try {
+        FillList();
+    } catch (const std::exception& again) {
+        pm::gui::ShowError(this, pm::gui::ToQ(again.what()));
+    }
+}
+
+void Tpmx_template::BT_AddClick() {
+    try {
+        Tpmx_tmcustom* name = pm::gui::windows().pmx_tmcustom;
+        if (!name) return;
+        pm::gui::AcceptedFlag() = false;
+        name->exec();
+        if (!pm::gui::AcceptedFlag()) return;
+        pm::store::AddTemplate(TemplateStore(), pm::gui::FromQ(name->TC_Name->text()), pm::gui::FromQ(PR_Templ->text()));
+        FillList();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_template::BT_ReplaceClick() {
+    try {
+        const int row = SelectedRow();
+        if (row < 0 || row >= static_cast<int>(Records.size())) return;
+        if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-20",
+                                 pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+            return;
+        const pm::store::TemplateRecord& shown = Records[static_cast<std::size_t>(row)];
+        pm::store::ReplaceTemplate(TemplateStore(), static_cast<std::size_t>(row), shown.id, shown.name,
+                                   pm::gui::FromQ(PR_Templ->text()));
+        FillList();
+    } catch (const pm::store::RecordGone& e) {
+        Refused(e);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_template::BT_EraseClick() {
+    try {
+        const int row = SelectedRow();
+        if (row < 0) return;
+        if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-21",
+                                 pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+            return;
+        pm::store::DeleteRecord(TemplateStore(), pm::store::Store::Templates, static_cast<std::size_t>(row));
+        FillList();
+    } catch (const pm::store::RecordGone& e) {
+        Refused(e);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_template::BT_CloseClick() { close(); }

@@ -1,0 +1,94 @@
+#include "main/unit_tmcustom.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main/unit_main.h"
+#include "main/windows.h"
+
+namespace {
+
+QFont VerdanaFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("pmx_tmcustom"));
+    setWindowTitle(QStringLiteral("Template: Name"));
+    setFont(VerdanaFont());
+    setFixedSize(329, 74);
+    setModal(true);
+
+    TC_Name_Label = new QLabel(QStringLiteral("Color Name:"), this);
+    TC_Name_Label->setObjectName(QStringLiteral("TC_Name_Label"));
+    TC_Name_Label->setTextFormat(Qt::PlainText);
+    TC_Name_Label->setGeometry(8, 12, 110, 14);
+
+    TC_Name = new QLineEdit(this);
+    TC_Name->setObjectName(QStringLiteral("TC_Name"));
+    TC_Name->setGeometry(120, 8, 201, 21);
+    TC_Name->setMaxLength(100);
+    TC_Name_Label->setBuddy(TC_Name);
+
+    TC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    TC_Cancel->setObjectName(QStringLiteral("TC_Cancel"));
+    TC_Cancel->setGeometry(168, 40, 75, 25);
+    TC_Cancel->setAutoDefault(false);
+
+    TC_Ok = new QPushButton(QStringLiteral("OK"), this);
+    TC_Ok->setObjectName(QStringLiteral("TC_Ok"));
+    TC_Ok->setGeometry(248, 40, 75, 25);
+    TC_Ok->setDefault(true);
+
+    setTabOrder(TC_Name, TC_Cancel);
+    setTabOrder(TC_Cancel, TC_Ok);
+
+    connect(TC_Name, &QLineEdit::textChanged, this, &Tpmx_tmcustom::TC_NameChange);
+    connect(TC_Ok, &QPushButton::clicked, this, &Tpmx_tmcustom::TC_OkClick);
+    connect(TC_Cancel, &QPushButton::clicked, this, &Tpmx_tmcustom::TC_CancelClick);
+}
+
+void Tpmx_tmcustom::showEvent(QShowEvent* event) {
+    if (const QWidget* main = pm::gui::windows().pmx_main) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(main->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void Tpmx_tmcustom::FormShow() {
+    TC_Name->clear();
+    TC_Name->setFocus();
+}
+
+void Tpmx_tmcustom::TC_NameChange() {
+    const QString text = TC_Name->text();
+    if (!text.contains(QLatin1Char('|'))) return;
+    // The caret stays after the same character it followed.
+    const int caret = TC_Name->cursorPosition();
+    const int before = static_cast<int>(text.left(caret).count(QLatin1Char('|')));
+    QString clean = text;
+    clean.remove(QLatin1Char('|'));
+    TC_Name->setText(clean);
+    TC_Name->setCursorPosition(caret - before);
+}
+
+void Tpmx_tmcustom::TC_OkClick() {
+    pm::gui::AcceptedFlag() = true;
+    accept();
+}
+
+void Tpmx_tmcustom::TC_CancelClick() {
+    pm::gui::AcceptedFlag() = false;
+    reject();
+}

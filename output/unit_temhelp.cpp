@@ -1,0 +1,224 @@
+#include "output/unit_temhelp.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "main/qt_text.h"
+#include "main/unit_main.h"
+#include "main/windows.h"
+#include "output/TTemplate.h"
+
+static void LoadTemplateIcons() { Q_INIT_RESOURCE(icons_templates); }
+
+namespace pm::gui {
+
+namespace {
+
+constexpr int kTypedLimit = 255;
+const char* const kLimitWatched = "pmTypedLimitWatched";
+
+}  // namespace
+
+void SetTextPastLimit(QLineEdit* edit, const QString& text) {
+    if (!edit) return;
+    if (!edit->property(kLimitWatched).toBool()) {
+        edit->setProperty(kLimitWatched, true);
+        // Once the text is short enough again, typing stops at the usual
+        // limit. Queued: the edit must not be changed inside its own signal.
+        QObject::connect(
+            edit, &QLineEdit::textChanged, edit,
+            [edit] {
+                const int wanted = std::max<int>(kTypedLimit, static_cast<int>(edit->text().size()));
+                if (edit->maxLength() > wanted) {
+                    const int caret = edit->cursorPosition();
+                    edit->setMaxLength(wanted);
+                    edit->setCursorPosition(caret);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    // QLineEdit cuts even a set text to its maximum: raise it first.
+    if (text.size() > edit->maxLength()) edit->setMaxLength(static_cast<int>(text.size()));
+    edit->setText(text);
+}
+
+}  // namespace pm::gui
+
+namespace {
+
+QFont VerdanaFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont SansFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+// Report-style lists show grid lines between rows and columns.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(0xd4, 0xd0, 0xc8));
+        const QRect r = option.rect;
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, const QString& hint,
+                        const QRect& place) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(hint);
+    button->setGeometry(place);
+    return button;
+}
+
+QTreeWidget* SymbolList(QWidget* parent, const char* name) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(32, 32, 241, 169);
+    list->setFont(VerdanaFont(11));
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setItemDelegate(new GridDelegate(list));
+    list->setColumnCount(2);
+    list->setHeaderLabels({QStringLiteral("Symbol"), QStringLiteral("Value")});
+    list->header()->setSectionsMovable(false);
+    list->setColumnWidth(0, 60);
+    list->setColumnWidth(1, 160);
+    return list;
+}
+
+void AddRow(QTreeWidget* list, std::string_view symbol, std::string_view meaning) {
+    auto* row = new QTreeWidgetItem(list);
+    row->setText(0, pm::gui::ToQ(symbol));
+    row->setText(1, pm::gui::ToQ(meaning));
+}
+
+}  // namespace
+
+Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    LoadTemplateIcons();
+    setObjectName(QStringLiteral("pmx_temhelp"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Special Template Characters"));
+    setFont(SansFont());
+    setFixedSize(281, 208);
+
+    TC_Shape = new QWidget(this);
+    TC_Shape->setObjectName(QStringLiteral("TC_Shape"));
+    TC_Shape->setGeometry(0, 0, 281, 25);
+    TC_Shape->setAutoFillBackground(true);
+    QPalette band = TC_Shape->palette();
+    band.setColor(QPalette::Window, QColor(166, 202, 240));
+    TC_Shape->setPalette(band);
+
+    TC_Label = new QLabel(QStringLiteral("Color Symbols"), this);
+    TC_Label->setObjectName(QStringLiteral("TC_Label"));
+    TC_Label->setTextFormat(Qt::PlainText);
+    TC_Label->setFont(VerdanaFont(11, true));
+    TC_Label->setAttribute(Qt::WA_TranslucentBackground);
+    TC_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TC_Label->setGeometry(101, 6, 170, 14);  // right edge at x 271
+
+    TC_Add = FlatButton(this, "TC_Add", QStringLiteral(":/templates/add.svg"), QStringLiteral("Add to Template"),
+                        QRect(4, 32, 23, 22));
+    TC_Copy = FlatButton(this, "TC_Copy", QStringLiteral(":/templates/copy.svg"), QStringLiteral("Copy Selected"),
+                         QRect(4, 56, 23, 22));
+    TC_Close = FlatButton(this, "TC_Close", QStringLiteral(":/templates/close.svg"), QStringLiteral("Close"),
+                          QRect(4, 80, 23, 22));
+    TC_Colors = FlatButton(this, "TC_Colors", QStringLiteral(":/templates/colors.svg"),
+                           QStringLiteral("Show Color Symbols"), QRect(4, 152, 23, 22));
+    TC_Common = FlatButton(this, "TC_Common", QStringLiteral(":/templates/common.svg"),
+                           QStringLiteral("Show Common Symbols"), QRect(4, 176, 23, 22));
+
+    TC_List_Colors = SymbolList(this, "TC_List_Colors");
+    for (const auto& s : pm::ColourSymbols()) AddRow(TC_List_Colors, s.symbol, s.meaning);
+    TC_List_Common = SymbolList(this, "TC_List_Common");
+    for (const auto& s : pm::CommonSymbols()) AddRow(TC_List_Common, s.symbol, s.meaning);
+    TC_List_Common->hide();
+
+    // A double click also appends, on a row or on empty space below the rows.
+    TC_List_Colors->viewport()->installEventFilter(this);
+    TC_List_Common->viewport()->installEventFilter(this);
+
+    connect(TC_Add, &QToolButton::clicked, this, &Tpmx_temhelp::TC_AddClick);
+    connect(TC_Copy, &QToolButton::clicked, this, &Tpmx_temhelp::TC_AddClick);
+    connect(TC_Close, &QToolButton::clicked, this, &Tpmx_temhelp::TC_CloseClick);
+    connect(TC_Colors, &QToolButton::clicked, this, &Tpmx_temhelp::TC_ColorsClick);
+    connect(TC_Common, &QToolButton::clicked, this, &Tpmx_temhelp::TC_CommonClick);
+
+    setTabOrder(TC_List_Colors, TC_List_Common);
+}
+
+bool Tpmx_temhelp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == TC_List_Colors->viewport() || watched == TC_List_Common->viewport())) {
+        TC_AddClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tpmx_temhelp::ShowBeside() {
+    if (!isVisible()) {
+        if (const QWidget* main = pm::gui::windows().pmx_main) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(main->frameGeometry().center());
+            move(frame.topLeft());
+        }
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Tpmx_temhelp::TC_AddClick() {
+    QTreeWidget* list = TC_List_Colors->isVisibleTo(this) ? TC_List_Colors : TC_List_Common;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) return;
+    Tpmx_main* main = pm::gui::windows().pmx_main;
+    if (!main || !main->TO_Code) return;
+    pm::gui::SetTextPastLimit(main->TO_Code, main->TO_Code->text() + selected.first()->text(0));
+}
+
+void Tpmx_temhelp::TC_ColorsClick() {
+    TC_List_Colors->show();
+    TC_List_Common->hide();
+    TC_Label->setText(QStringLiteral("Color Symbols"));
+}
+
+void Tpmx_temhelp::TC_CommonClick() {
+    TC_List_Common->show();
+    TC_List_Colors->hide();
+    TC_Label->setText(QStringLiteral("Common Symbols"));
+}
+
+void Tpmx_temhelp::TC_CloseClick() { close(); }
