@@ -1,8 +1,209 @@
+// The custom colours panel and the database tools button.
 #include "main/unit_main.h"
 
-void Tpmx_main::FillCustom() {}
-void Tpmx_main::PB_UpClick() {}
-void Tpmx_main::PB_AddClick() {}
-void Tpmx_main::PB_EditClick() {}
-void Tpmx_main::PB_DeleteClick() {}
-void Tpmx_main::SB_DatabaseClick() {}
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "controls/umEdit.h"
+#include "main/app_paths.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+#include "main/unit_custom.h"
+#include "main/windows.h"
+#include "store/unit_base.h"
+
+namespace {
+
+using pm::gui::FromQ;
+using pm::gui::ToQ;
+using pm::store::ColourRecord;
+
+// Columns of PB_List.
+constexpr int kNameColumn = 1;
+constexpr int kRedColumn = 2;
+
+// Characters 2 to 4 of a conversion label: "[007]" gives "007".
+std::string LabelDigits(const QLabel* label) { return FromQ(label->text().mid(1, 3)); }
+
+// The one selected row, or -1.
+int SelectedRow(const QTreeWidget* list) {
+    const auto items = list->selectedItems();
+    if (items.isEmpty()) return -1;
+    return list->indexOfTopLevelItem(items.first());
+}
+
+// A channel of a record as 0..255; nothing when it is not a decimal integer.
+std::optional<int> Channel(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return static_cast<int>(std::clamp<long long>(value, 0, 255));
+}
+
+// A small swatch of the record's colour; a null icon when a channel does not read.
+QIcon SwatchIcon(const ColourRecord& record) {
+    const auto r = Channel(record.r), g = Channel(record.g), b = Channel(record.b);
+    if (!r || !g || !b) return {};
+    QPixmap pixmap(16, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(QColor(*r, *g, *b));
+    painter.drawRect(0, 0, 15, 11);
+    return QIcon(pixmap);
+}
+
+// The record in the file at `row` must still be the one the list shows:
+// anything else would act on another colour.
+void CheckRowInFile(const pm::store::Location& at, const std::vector<ColourRecord>& shown, int row) {
+    const auto inFile = pm::store::LoadColours(at);
+    const auto position = static_cast<std::size_t>(row);
+    const bool same = position < inFile.size() && position < shown.size() && inFile[position].id == shown[position].id &&
+                      inFile[position].name == shown[position].name &&
+                      inFile[position].description == shown[position].description &&
+                      inFile[position].r == shown[position].r && inFile[position].g == shown[position].g &&
+                      inFile[position].b == shown[position].b;
+    if (!same)
+        throw pm::store::RecordGone("The selected color is no longer at its place in " +
+                                    at.records(pm::store::Store::Colors).string() + "; the list has been reloaded.");
+}
+
+}  // namespace
+
+void Tpmx_main::FillCustom() {
+    PB_List->clear();
+    ColourRecords.clear();
+    auto records = pm::store::LoadColours(pm::store::Location{pm::gui::ProgramDir(), CustomClock});
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(records.size()));
+    for (const ColourRecord& record : records) {
+        auto* item = new QTreeWidgetItem(QStringList{ToQ(record.id), ToQ(record.name), ToQ(record.r), ToQ(record.g),
+                                                     ToQ(record.b), ToQ(record.description)});
+        item->setIcon(kNameColumn, SwatchIcon(record));
+        items.append(item);
+    }
+    PB_List->addTopLevelItems(items);
+    ColourRecords = std::move(records);
+    PB_List->setCurrentItem(nullptr);
+    PB_List->clearSelection();
+}
+
+namespace {
+
+// Shows why an action was refused and reloads the list so it matches the file again.
+void RefuseStale(Tpmx_main* w, const std::exception& e) {
+    pm::gui::ShowError(w, ToQ(e.what()));
+    try {
+        w->FillCustom();
+    } catch (const std::exception& again) {
+        pm::gui::ShowError(w, ToQ(again.what()));
+    }
+}
+
+}  // namespace
+
+void Tpmx_main::PB_UpClick() {
+    try {
+        const int row = SelectedRow(PB_List);
+        if (row < 0) return;
+        const pm::store::Location at{pm::gui::ProgramDir(), CustomClock};
+        CheckRowInFile(at, ColourRecords, row);
+        const QTreeWidgetItem* item = PB_List->topLevelItem(row);
+        const QStringList texts{item->text(kRedColumn), item->text(kRedColumn + 1), item->text(kRedColumn + 2)};
+        TumNumberEdit* const fields[] = {CE_RgbH_R, CE_RgbH_G, CE_RgbH_B};
+        for (int i = 0; i < 3; ++i) {
+            bool ok = false;
+            const int value = texts[i].toInt(&ok, 10);
+            // The fields written before keep their new values.
+            if (!ok) throw std::invalid_argument("'" + FromQ(texts[i]) + "' is not a valid integer value");
+            fields[i]->SetValue(value);
+        }
+        ccRgbH();
+        CE_SelectClick();
+    } catch (const pm::store::RecordGone& e) {
+        RefuseStale(this, e);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::PB_AddClick() {
+    try {
+        Tpmx_custom* dialog = pm::gui::windows().pmx_custom;
+        if (!dialog) return;
+        pm::gui::AcceptedFlag() = false;
+        dialog->exec();
+        if (!pm::gui::AcceptedFlag()) return;
+        pm::store::AddColour(pm::store::Location{pm::gui::ProgramDir(), CustomClock}, FromQ(dialog->CC_Name->text()),
+                             FromQ(dialog->CC_Desc->text()), LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G),
+                             LabelDigits(CC_RgbDec_B));
+        FillCustom();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::PB_EditClick() {
+    try {
+        const int row = SelectedRow(PB_List);
+        if (row < 0) return;
+        const pm::store::Location at{pm::gui::ProgramDir(), CustomClock};
+        CheckRowInFile(at, ColourRecords, row);
+        // Id, name and description as loaded, byte for byte.
+        const ColourRecord kept = ColourRecords[static_cast<std::size_t>(row)];
+        pm::store::ReplaceColour(at, static_cast<std::size_t>(row), kept.id, kept.name, kept.description,
+                                 LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
+        FillCustom();
+    } catch (const pm::store::RecordGone& e) {
+        RefuseStale(this, e);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::PB_DeleteClick() {
+    try {
+        const int row = SelectedRow(PB_List);
+        if (row < 0) return;
+        if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-05",
+                                 pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+            return;
+        const pm::store::Location at{pm::gui::ProgramDir(), CustomClock};
+        CheckRowInFile(at, ColourRecords, row);
+        pm::store::DeleteRecord(at, pm::store::Store::Colors, static_cast<std::size_t>(row));
+        FillCustom();
+    } catch (const pm::store::RecordGone& e) {
+        RefuseStale(this, e);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::SB_DatabaseClick() {
+    Tpmx_base* tools = pm::gui::windows().pmx_base;
+    if (!tools) return;
+    tools->exec();
+    // Reindex and Empty change the stores behind both lists: reload them so
+    // no row stands for a record that was renumbered or removed.
+    try {
+        FillTemplate();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+    try {
+        FillCustom();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}

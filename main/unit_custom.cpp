@@ -1,0 +1,102 @@
+#include "main/unit_custom.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main/windows.h"
+
+namespace {
+
+// "|" separates the fields of a record, so it can never be part of one.
+void DropBars(QLineEdit* edit) {
+    const QString text = edit->text();
+    if (!text.contains(QLatin1Char('|'))) return;
+    const int cursor = edit->cursorPosition();
+    const int before = static_cast<int>(text.left(cursor).count(QLatin1Char('|')));
+    QString clean = text;
+    clean.remove(QLatin1Char('|'));
+    edit->setText(clean);
+    edit->setCursorPosition(cursor - before);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(x, y, 110, 13);
+    return label;
+}
+
+}  // namespace
+
+Tpmx_custom::Tpmx_custom(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("pmx_custom"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Custom Color: Name & Description"));
+    setFixedSize(329, 96);
+    setModal(true);
+    QFont font(QStringLiteral("Verdana"));
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    CC_Name_Label = MakeLabel(this, "CC_Name_Label", QStringLiteral("Color Name:"), 8, 12);
+    CC_Desc_Label = MakeLabel(this, "CC_Desc_Label", QStringLiteral("Color Description:"), 8, 36);
+
+    CC_Name = new QLineEdit(this);
+    CC_Name->setObjectName(QStringLiteral("CC_Name"));
+    CC_Name->setGeometry(120, 8, 201, 21);
+    CC_Name->setMaxLength(50);
+
+    CC_Desc = new QLineEdit(this);
+    CC_Desc->setObjectName(QStringLiteral("CC_Desc"));
+    CC_Desc->setGeometry(120, 32, 201, 21);
+    CC_Desc->setMaxLength(200);
+
+    CC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    CC_Cancel->setObjectName(QStringLiteral("CC_Cancel"));
+    CC_Cancel->setGeometry(168, 64, 75, 25);
+    CC_Cancel->setAutoDefault(false);
+
+    CC_Ok = new QPushButton(QStringLiteral("OK"), this);
+    CC_Ok->setObjectName(QStringLiteral("CC_Ok"));
+    CC_Ok->setGeometry(248, 64, 75, 25);
+    CC_Ok->setDefault(true);
+
+    for (QWidget* w : {static_cast<QWidget*>(CC_Cancel), static_cast<QWidget*>(CC_Ok)})
+        w->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(CC_Cancel, CC_Ok);
+    setTabOrder(CC_Ok, CC_Name);
+    setTabOrder(CC_Name, CC_Desc);
+
+    connect(CC_Name, &QLineEdit::textChanged, this, &Tpmx_custom::CC_NameChange);
+    connect(CC_Desc, &QLineEdit::textChanged, this, &Tpmx_custom::CC_DescChange);
+    connect(CC_Cancel, &QPushButton::clicked, this, &Tpmx_custom::CC_CancelClick);
+    connect(CC_Ok, &QPushButton::clicked, this, &Tpmx_custom::CC_OkClick);
+}
+
+void Tpmx_custom::FormShow() {
+    CC_Name->clear();
+    CC_Desc->clear();
+    CC_Name->setFocus(Qt::OtherFocusReason);
+}
+
+void Tpmx_custom::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void Tpmx_custom::CC_NameChange() { DropBars(CC_Name); }
+
+void Tpmx_custom::CC_DescChange() { DropBars(CC_Desc); }
+
+void Tpmx_custom::CC_CancelClick() {
+    pm::gui::AcceptedFlag() = false;
+    reject();
+}
+
+void Tpmx_custom::CC_OkClick() {
+    pm::gui::AcceptedFlag() = true;
+    accept();
+}

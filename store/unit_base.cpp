@@ -1,0 +1,174 @@
+#include "store/unit_base.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <exception>
+
+#include "main/app_paths.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+
+// Resources of a static library must be pulled in by name.
+static void InitCustomIcons() { Q_INIT_RESOURCE(custom_icons); }
+
+namespace pm::gui {
+pm::store::Counters BaseCounters;
+}  // namespace pm::gui
+
+namespace {
+
+using pm::store::Store;
+
+pm::store::Location Here() { return pm::store::Location{pm::gui::ProgramDir(), {}}; }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+// A bold count whose right edge stands at x 185, as the window lays it out.
+QLabel* MakeCount(QWidget* parent, const char* name, int y) {
+    QLabel* label = MakeLabel(parent, name, QStringLiteral("0"), QRect(105, y, 80, 13));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, const char* name, const QString& hint, const QString& icon, int x) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setGeometry(x, 64, 23, 22);
+    return button;
+}
+
+QFrame* MakeLine(QWidget* parent, const char* name) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setGeometry(8, 56, 177, 1);
+    return line;
+}
+
+}  // namespace
+
+Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
+    InitCustomIcons();
+    setObjectName(QStringLiteral("pmx_base"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Database Settings"));
+    setFixedSize(407, 140);
+    setModal(true);
+    // Verdana 8 pt; DejaVu Sans where Verdana is not installed.
+    QFont font(QStringLiteral("Verdana"));
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    const QString reindexIcon = QStringLiteral(":/icons/custom/reindex.svg");
+    const QString emptyIcon = QStringLiteral(":/icons/custom/empty.svg");
+
+    DS_Templ = new QGroupBox(QStringLiteral("Templates: "), this);
+    DS_Templ->setObjectName(QStringLiteral("DS_Templ"));
+    DS_Templ->setGeometry(8, 8, 193, 94);
+    DS_Templ_Total = MakeLabel(DS_Templ, "DS_Templ_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
+    Label2 = MakeCount(DS_Templ, "Label2", 24);
+    DS_Templ_Next = MakeLabel(DS_Templ, "DS_Templ_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
+    Label4 = MakeCount(DS_Templ, "Label4", 40);
+    Shape1 = MakeLine(DS_Templ, "Shape1");
+    DS_Templ_Reindex = MakeFlatButton(DS_Templ, "DS_Templ_Reindex", QStringLiteral("Reindex"), reindexIcon, 136);
+    DS_Templ_Clear = MakeFlatButton(DS_Templ, "DS_Templ_Clear", QStringLiteral("Empty"), emptyIcon, 160);
+
+    DS_Color = new QGroupBox(QStringLiteral("Custom Colors: "), this);
+    DS_Color->setObjectName(QStringLiteral("DS_Color"));
+    DS_Color->setGeometry(208, 8, 193, 94);
+    DS_Color_Total = MakeLabel(DS_Color, "DS_Color_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
+    Label6 = MakeCount(DS_Color, "Label6", 24);
+    DS_Color_Next = MakeLabel(DS_Color, "DS_Color_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
+    Label8 = MakeCount(DS_Color, "Label8", 40);
+    Shape2 = MakeLine(DS_Color, "Shape2");
+    DS_Color_Reindex = MakeFlatButton(DS_Color, "DS_Color_Reindex", QStringLiteral("Reindex"), reindexIcon, 136);
+    DS_Color_Clear = MakeFlatButton(DS_Color, "DS_Color_Clear", QStringLiteral("Empty"), emptyIcon, 160);
+
+    DS_Close = new QPushButton(QStringLiteral("Close"), this);
+    DS_Close->setObjectName(QStringLiteral("DS_Close"));
+    DS_Close->setGeometry(320, 108, 75, 25);
+
+    connect(DS_Templ_Reindex, &QToolButton::clicked, this, &Tpmx_base::DS_Templ_ReindexClick);
+    connect(DS_Color_Reindex, &QToolButton::clicked, this, &Tpmx_base::DS_Color_ReindexClick);
+    connect(DS_Templ_Clear, &QToolButton::clicked, this, &Tpmx_base::DS_Templ_ClearClick);
+    connect(DS_Color_Clear, &QToolButton::clicked, this, &Tpmx_base::DS_Color_ClearClick);
+    connect(DS_Close, &QPushButton::clicked, this, &Tpmx_base::DS_CloseClick);
+}
+
+void Tpmx_base::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void Tpmx_base::FormShow() {
+    try {
+        pm::gui::BaseCounters = pm::store::ReadCounters(Here());
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+        return;
+    }
+    const auto& c = pm::gui::BaseCounters;
+    Label2->setText(QString::number(c.template_total));
+    Label4->setText(QString::number(c.template_next));
+    Label6->setText(QString::number(c.custom_total));
+    Label8->setText(QString::number(c.custom_next));
+}
+
+void Tpmx_base::ReindexStore(Store store, const char* noticeKey) {
+    try {
+        pm::store::Reindex(Here(), store);
+    } catch (const std::exception& e) {
+        // Nothing was renumbered: the counters stay as shown.
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+        return;
+    }
+    pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-13", noticeKey, pm::gui::MsgButtons::Ok);
+    FormShow();
+}
+
+void Tpmx_base::EmptyStore(Store store, const char* noticeKey) {
+    if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-15",
+                             pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+        return;
+    try {
+        pm::store::Empty(Here(), store);
+    } catch (const std::exception& e) {
+        // The counters may have been reset even so: show what the file holds now.
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+        FormShow();
+        return;
+    }
+    pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-13", noticeKey, pm::gui::MsgButtons::Ok);
+    FormShow();
+}
+
+void Tpmx_base::DS_Templ_ReindexClick() { ReindexStore(Store::Templates, "dialog-12"); }
+
+void Tpmx_base::DS_Color_ReindexClick() { ReindexStore(Store::Colors, "dialog-14"); }
+
+void Tpmx_base::DS_Templ_ClearClick() { EmptyStore(Store::Templates, "dialog-16"); }
+
+void Tpmx_base::DS_Color_ClearClick() { EmptyStore(Store::Colors, "dialog-17"); }
+
+void Tpmx_base::DS_CloseClick() { close(); }
