@@ -1,6 +1,49 @@
 #include "main/unit_main.h"
 
-void Tpmx_main::SB_HelpClick() {}
-void Tpmx_main::SB_AboutClick() {}
-void Tpmx_main::SB_InternetClick() {}
-void Tpmx_main::SplashScreen() {}
+#include <exception>
+
+#include "info/unit_about.h"
+#include "info/unit_help.h"
+#include "info/unit_internet.h"
+#include "info/unit_splash.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+#include "main/windows.h"
+
+void Tpmx_main::SB_HelpClick() {
+    try {
+        // The path is rebuilt from the program folder on every click.
+        Tpmx_help* help = pm::gui::HelpWindow();
+        help->OpenContents(pm::gui::HelpContentsPath());
+        help->show();
+        help->raise();
+        help->activateWindow();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::SB_AboutClick() {
+    try {
+        if (auto* about = pm::gui::windows().pmx_about) about->exec();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::SB_InternetClick() {
+    try {
+        if (auto* net = pm::gui::windows().pmx_net) net->exec();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::SplashScreen() {
+    if (SplashShown) return;
+    // Set first: a show event arriving while the splash runs its own event
+    // loop must not open a second one.
+    SplashShown = true;
+    Tpmx_splash splash;
+    splash.exec();
+}

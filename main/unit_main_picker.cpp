@@ -1,4 +1,57 @@
 #include "main/unit_main.h"
 
-void Tpmx_main::SB_PickerClick() {}
-void Tpmx_main::SB_UpdateClick() {}
+#include <QLabel>
+
+#include <charconv>
+#include <exception>
+#include <string>
+
+#include "colour/number_text.h"
+#include "controls/qt_shape.h"
+#include "controls/umEdit.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+#include "main/windows.h"
+#include "output/unit_temhelp.h"
+#include "picker/unit_picker.h"
+
+namespace {
+
+// A saved channel label (two hexadecimal digits) as a field value; an empty
+// or unreadable text counts as 0.
+std::int32_t ChannelValue(const QLabel* label) {
+    const std::string dec = pm::BaseConvert(pm::gui::FromQ(label->text()), 16, 10);
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(dec.data(), dec.data() + dec.size(), v);
+    if (ec != std::errc() || end != dec.data() + dec.size()) return 0;
+    return v > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+void Tpmx_main::SB_PickerClick() {
+    auto& w = pm::gui::windows();
+    if (!w.pmx_picker) return;
+    try {
+        if (w.pmx_temhelp) w.pmx_temhelp->close();
+        hide();
+        w.pmx_picker->exec();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+    // Shown again whatever happened; showing runs the show handler once more.
+    show();
+}
+
+void Tpmx_main::SB_UpdateClick() {
+    try {
+        CE_RgbH_R->SetValue(ChannelValue(Label2));
+        CE_RgbH_G->SetValue(ChannelValue(Label4));
+        CE_RgbH_B->SetValue(ChannelValue(Label6));
+        CC_Color->SetBrushColor(SB_Shape->BrushColor());
+        ccRgbH();
+        CE_SelectClick();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}

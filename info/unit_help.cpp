@@ -1,0 +1,131 @@
+#include "info/unit_help.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <system_error>
+
+#include "main/app_paths.h"
+#include "main/qt_font.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+
+using pm::gui::ToQ;
+
+namespace {
+
+QString PathText(const std::filesystem::path& p) { return ToQ(p.string()); }
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+}  // namespace
+
+Tpmx_help::Tpmx_help(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("pmx_help"));
+    setWindowTitle(QStringLiteral("Pigmenta Help"));
+    setFont(pm::gui::ProgramFont());
+    resize(640, 520);
+
+    HL_Back = MakeButton(this, "HL_Back", QStringLiteral("Back"));
+    HL_Forward = MakeButton(this, "HL_Forward", QStringLiteral("Forward"));
+    HL_Contents = MakeButton(this, "HL_Contents", QStringLiteral("Contents"));
+    HL_Browser = new QTextBrowser(this);
+    HL_Browser->setObjectName(QStringLiteral("HL_Browser"));
+    // Links are followed here: pages of the book inside the browser, web and
+    // mail addresses through the opener seam.
+    HL_Browser->setOpenLinks(false);
+    HL_Browser->setOpenExternalLinks(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(HL_Back);
+    bar->addWidget(HL_Forward);
+    bar->addWidget(HL_Contents);
+    bar->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(HL_Browser, 1);
+
+    HL_Back->setEnabled(false);
+    HL_Forward->setEnabled(false);
+    connect(HL_Back, &QToolButton::clicked, HL_Browser, &QTextBrowser::backward);
+    connect(HL_Forward, &QToolButton::clicked, HL_Browser, &QTextBrowser::forward);
+    connect(HL_Browser, &QTextBrowser::backwardAvailable, HL_Back, &QToolButton::setEnabled);
+    connect(HL_Browser, &QTextBrowser::forwardAvailable, HL_Forward, &QToolButton::setEnabled);
+    connect(HL_Contents, &QToolButton::clicked, this, &Tpmx_help::HL_ContentsClick);
+    connect(HL_Browser, &QTextBrowser::anchorClicked, this, &Tpmx_help::Follow);
+}
+
+void Tpmx_help::OpenContents(const std::filesystem::path& index) {
+    index_ = index;
+    std::error_code ec;
+    found_ = std::filesystem::is_regular_file(index, ec);
+    if (found_) {
+        HL_Browser->setSource(QUrl::fromLocalFile(PathText(index)));
+        return;
+    }
+    HL_Browser->clearHistory();
+    HL_Browser->setPlainText(QStringLiteral("Help not found.\n\nThe help book was looked for at:\n") +
+                             PathText(index));
+}
+
+void Tpmx_help::HL_ContentsClick() {
+    try {
+        OpenContents(index_);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_help::Follow(const QUrl& url) {
+    try {
+        const QUrl target = HL_Browser->source().resolved(url);
+        if (target.isLocalFile() || target.isRelative()) {
+            HL_Browser->setSource(target);
+        } else if (auto* opener = pm::gui::seams().opener) {
+            opener->OpenUrl(target);
+        }
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+namespace pm::gui {
+
+namespace {
+Tpmx_help*& HelpSlot() {
+    static Tpmx_help* w = nullptr;
+    return w;
+}
+}  // namespace
+
+std::filesystem::path HelpContentsPath() { return ProgramDir() / "help" / "index.html"; }
+
+Tpmx_help* HelpWindow() {
+    auto& w = HelpSlot();
+    if (!w) {
+        w = new Tpmx_help;
+        // An open help window neither keeps the program running after the
+        // main window has closed nor outlives the application object.
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        qAddPostRoutine(DestroyHelpWindow);
+    }
+    return w;
+}
+
+void DestroyHelpWindow() {
+    delete HelpSlot();
+    HelpSlot() = nullptr;
+}
+
+}  // namespace pm::gui

@@ -1,0 +1,21 @@
+// The splash window: a frameless picture with fuchsia as its see-through
+// colour key, centred on the screen, closing itself after two seconds.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+class Tpmx_splash : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tpmx_splash(QWidget* parent = nullptr);
+
+    QLabel* Image1 = nullptr;
+    QLabel* VerString = nullptr;  // "version: 1.3"
+    QTimer* Timer1 = nullptr;     // 2000 ms, running from creation
+
+public slots:
+    void Timer1Timer();
+};

@@ -1,0 +1,48 @@
+// The Wayland sampler. Wayland gives applications no way to read the screen,
+// so the pick goes through the desktop portal's colour pick
+// (org.freedesktop.portal.Screenshot.PickColor): the portal lets the user
+// click a point and answers with its colour, asynchronously, on the
+// org.freedesktop.portal.Request object it names.
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+
+#include "picker/screen_sampler.h"
+
+namespace pm::gui {
+
+// The portal's colour, three doubles 0..1, as a pixel value (red low byte).
+std::uint32_t PixelFromPortalColour(double r, double g, double b);
+
+class TPortalSampler : public QObject, public ScreenSampler {
+    Q_OBJECT
+public:
+    explicit TPortalSampler(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+                            const QString& service = QStringLiteral("org.freedesktop.portal.Desktop"));
+
+    QString Name() const override { return QStringLiteral("portal"); }
+    bool IsAsync() const override { return true; }
+    std::uint32_t SampleUnderPointer(QPoint*) override { return kUnreadablePixel; }
+    QImage Around(QPoint, int) override { return {}; }
+    void PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) override;
+
+    // How long the portal may take to accept the request (not the pick).
+    int callTimeoutMs = 5000;
+
+private slots:
+    void OnResponse(uint response, const QVariantMap& results);
+
+private:
+    void Finish(const PickAnswer& a);
+    void Listen(const QString& path);
+
+    QDBusConnection bus_;
+    QString service_;
+    QString requestPath_;
+    std::function<void(const PickAnswer&)> done_;
+    int serial_ = 0;
+};
+
+}  // namespace pm::gui

@@ -1,0 +1,52 @@
+// The loupe: a small frameless window beside the pointer (never under it, so
+// it never hides the pixel being read) that shows the pixels around the
+// pointer magnified, with the sampled pixel framed. Updates are queued and
+// merged, so the sampling that feeds the picker's labels never waits for it.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+namespace pm::gui {
+
+class ScreenSampler;
+
+class TPickLoupe : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRadius = 6;  // pixels on each side of the sampled one
+    static constexpr int kZoom = 8;
+    static constexpr int kGap = 24;    // between the pointer and the loupe
+    static constexpr int kSide = (2 * kRadius + 1) * kZoom + 2;
+
+    explicit TPickLoupe(QWidget* parent = nullptr);
+
+    // Asks for an update at the next turn of the event loop; several calls in
+    // the meantime make one update, at the latest place.
+    void Follow(QPoint devicePoint, QPoint logicalPointer);
+    // Reads the pixels and repaints now (also what the queued update runs).
+    void UpdateNow(QPoint devicePoint, QPoint logicalPointer);
+    void Stop();
+
+    // The loupe's top-left for a pointer: below right of it, flipped to the
+    // other side of the pointer where it would leave the screen.
+    static QPoint Place(QPoint pointer, QSize size, QRect screen, int gap = kGap);
+
+    const QImage& Pixels() const { return pixels_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Refresh();
+
+    QImage pixels_;
+    QPoint device_;
+    QPoint logical_;
+    bool queued_ = false;
+    bool active_ = false;
+};
+
+}  // namespace pm::gui

@@ -1,0 +1,99 @@
+// Reading the screen under the pointer, behind one small interface with one
+// implementation per platform, chosen at run time:
+//   X11      the pointer and one pixel of the root window, in device pixels
+//   Wayland  the desktop portal's colour pick (applications may not read the
+//            screen there): asynchronous, answered once per press
+//   other    Qt's grab of the one pixel of the screen under the pointer
+// Tests install a TFakeSampler.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "picker/pick_text.h"
+
+class QWidget;
+
+namespace pm::gui {
+
+class ScreenSampler {
+public:
+    virtual ~ScreenSampler() = default;
+
+    // Short name for reports ("x11", "portal", "qt", "fake", "none").
+    virtual QString Name() const = 0;
+
+    // True when this sampler cannot follow the pointer and picks through a
+    // one-shot request (PickAsync) instead.
+    virtual bool IsAsync() const { return false; }
+
+    // Pointer position in device pixels (the whole desktop's coordinates) and
+    // the pixel under it, red in the low byte; kUnreadablePixel when the pixel
+    // cannot be read. `where` may be null.
+    virtual std::uint32_t SampleUnderPointer(QPoint* where) = 0;
+
+    // The (2*radius+1) square of pixels centred on a device point, for the
+    // loupe; pixels off the screen are grey. A null image when unreadable.
+    virtual QImage Around(QPoint devicePoint, int radius) = 0;
+
+    // One-shot pick for asynchronous samplers: `done` runs later on the
+    // window thread with the picked pixel, or with ok == false.
+    struct PickAnswer {
+        bool ok = false;
+        bool cancelled = false;  // the user dismissed the pick: nothing changes
+        std::uint32_t pixel = 0;
+        QString problem;         // shown in the picker window when !ok && !cancelled
+    };
+    virtual void PickAsync(QWidget* /*window*/, std::function<void(const PickAnswer&)> done) {
+        PickAnswer a;
+        a.problem = QStringLiteral("This screen cannot be read.");
+        done(a);
+    }
+};
+
+// The process-wide sampler; made for the running platform at first use.
+ScreenSampler& sampler();
+// Replaces it (tests); an empty pointer goes back to the platform's choice.
+void SetSampler(std::unique_ptr<ScreenSampler> s);
+// The platform's sampler: X11, the Wayland portal, or Qt's screen grab.
+std::unique_ptr<ScreenSampler> MakePlatformSampler();
+
+// Programmable sampler for tests: a pointer position and a pixel value, or a
+// whole picture standing for the desktop.
+class TFakeSampler : public ScreenSampler {
+public:
+    QPoint pointer{10, 10};
+    std::uint32_t pixel = 0;
+    QImage desktop;  // when set, the pixel is read from it at `pointer`
+    int samples = 0;
+    bool async = false;
+    PickAnswer asyncAnswer;
+    bool holdAsync = false;  // keep the answer until Answer() is called
+    std::function<void(const PickAnswer&)> pending;
+
+    QString Name() const override { return QStringLiteral("fake"); }
+    bool IsAsync() const override { return async; }
+    std::uint32_t SampleUnderPointer(QPoint* where) override;
+    QImage Around(QPoint devicePoint, int radius) override;
+    void PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) override;
+    void Answer();
+};
+
+// Qt's grab of one pixel; serves platforms without a sampler of their own.
+class TQtScreenSampler : public ScreenSampler {
+public:
+    QString Name() const override { return QStringLiteral("qt"); }
+    std::uint32_t SampleUnderPointer(QPoint* where) override;
+    QImage Around(QPoint devicePoint, int radius) override;
+};
+
+// Grey fill and the pixels of `source` that fall inside a square centred on
+// `centre` (used by the samplers that read a picture).
+QImage CutAround(const QImage& source, QPoint sourceOrigin, QPoint centre, int radius);
+
+}  // namespace pm::gui

@@ -1,0 +1,44 @@
+// The X11 sampler: asks the server for the pointer position and for one pixel
+// of the root window as a 1x1 image, on a connection of its own. Root window
+// coordinates are device pixels, so high-DPI scaling does not enter; with
+// several X screens the one holding the pointer is read.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "picker/screen_sampler.h"
+#include "picker/x11_pixels.h"
+
+struct xcb_connection_t;
+
+namespace pm::gui {
+
+class TX11Sampler : public ScreenSampler {
+public:
+    // Connects to `display` (null: $DISPLAY); null when there is no X server
+    // or its screens are not TrueColor.
+    static std::unique_ptr<TX11Sampler> Open(const char* display = nullptr);
+    ~TX11Sampler() override;
+
+    QString Name() const override { return QStringLiteral("x11"); }
+    std::uint32_t SampleUnderPointer(QPoint* where) override;
+    QImage Around(QPoint devicePoint, int radius) override;
+
+private:
+    struct Screen {
+        std::uint32_t root = 0;
+        int width = 0;
+        int height = 0;
+        std::uint8_t depth = 0;
+        x11::PixelLayout layout;
+    };
+    TX11Sampler() = default;
+    bool Pointer(QPoint& at, std::size_t& screen);
+
+    xcb_connection_t* conn_ = nullptr;
+    std::vector<Screen> screens_;
+    std::size_t current_ = 0;  // the screen that last held the pointer
+};
+
+}  // namespace pm::gui
