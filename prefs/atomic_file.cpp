@@ -56,12 +56,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         ::unlink(temp.c_str());
         fail(file);
     }
-    // Make the rename itself durable.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // The folder is not synced: a crash right after the rename may bring back
+    // the old file, but always a whole one, and each change costs one disk
+    // flush instead of two.
 }
 
 }  // namespace pm

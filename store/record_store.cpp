@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,6 @@
 #include "prefs/atomic_file.h"
 #include "prefs/ini_file.h"
 #include "prefs/text_codec.h"
-#include "store/mw_functions.h"
 
 namespace pm::store {
 
@@ -134,6 +134,36 @@ void check_colour(const fs::path& file, std::string_view id, std::string_view na
     check_field(file, "The blue value", b, false);
 }
 
+// Calls `fn` for each line: CR LF, a lone CR and a lone LF each end one, and
+// a break at the very end makes no empty line.
+template <typename Fn>
+void for_each_line(std::string_view content, Fn fn) {
+    std::size_t i = 0;
+    while (i < content.size()) {
+        const std::size_t begin = i;
+        while (i < content.size() && content[i] != '\r' && content[i] != '\n') ++i;
+        fn(content.substr(begin, i - begin));
+        if (i < content.size()) {
+            if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+            ++i;
+        }
+    }
+}
+
+// Enough room for the lines of a file with LF or CR LF breaks, so a large
+// store is not copied again and again while it grows.
+std::size_t line_estimate(std::string_view content) {
+    return static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1;
+}
+
+// Takes the text up to the next "|" (or all of it) off the front of `line`.
+std::string_view next_field(std::string_view& line) {
+    const std::size_t bar = line.find('|');
+    const std::string_view field = line.substr(0, bar);
+    line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
+    return field;
+}
+
 }  // namespace
 
 fs::path Location::records(Store store) const {
@@ -144,51 +174,38 @@ fs::path Location::indexes() const { return dir / "indexes.ini"; }
 
 std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
-    std::size_t i = 0;
-    while (i < content.size()) {
-        const std::size_t begin = i;
-        while (i < content.size() && content[i] != '\r' && content[i] != '\n') ++i;
-        lines.emplace_back(content.substr(begin, i - begin));
-        if (i < content.size()) {
-            if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-            ++i;
-        }
-    }
+    lines.reserve(line_estimate(content));
+    for_each_line(content, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
 std::vector<std::string> LoadLines(const Location& at, Store store) { return SplitLines(read_whole(at.records(store))); }
 
 std::vector<TemplateRecord> LoadTemplates(const Location& at) {
-    const auto lines = LoadLines(at, Store::Templates);
+    const std::string content = read_whole(at.records(Store::Templates));
     std::vector<TemplateRecord> records;
-    records.reserve(lines.size());
-    for (const auto& line : lines) {
+    records.reserve(line_estimate(content));
+    for_each_line(content, [&](std::string_view line) {
         // The text is everything after the second "|", so a text holding "|"
         // comes back whole; a short line leaves the missing fields empty.
         TemplateRecord r;
-        const std::size_t a = line.find('|');
-        r.id = line.substr(0, a);
-        if (a != std::string::npos) {
-            const std::size_t b = line.find('|', a + 1);
-            r.name = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-            if (b != std::string::npos) r.text = line.substr(b + 1);
-        }
+        r.id = next_field(line);
+        r.name = next_field(line);
+        r.text = line;
         records.push_back(std::move(r));
-    }
+    });
     return records;
 }
 
 std::vector<ColourRecord> LoadColours(const Location& at) {
-    const auto lines = LoadLines(at, Store::Colors);
+    const std::string content = read_whole(at.records(Store::Colors));
     std::vector<ColourRecord> records;
-    records.reserve(lines.size());
-    for (const auto& line : lines) {
-        auto f = TMwfunc::SplitString(line, "|");
-        f.resize(std::max<std::size_t>(f.size(), 6));
-        records.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
-                           std::move(f[5])});
-    }
+    records.reserve(line_estimate(content));
+    for_each_line(content, [&](std::string_view line) {
+        ColourRecord r;
+        for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b}) *field = next_field(line);
+        records.push_back(std::move(r));
+    });
     return records;
 }
 
