@@ -182,7 +182,12 @@ std::vector<std::string> SplitLines(std::string_view content) {
 std::vector<std::string> LoadLines(const Location& at, Store store) { return SplitLines(read_whole(at.records(store))); }
 
 std::vector<TemplateRecord> LoadTemplates(const Location& at) {
-    const std::string content = read_whole(at.records(Store::Templates));
+    return ParseTemplates(read_whole(at.records(Store::Templates)));
+}
+
+std::vector<ColourRecord> LoadColours(const Location& at) { return ParseColours(read_whole(at.records(Store::Colors))); }
+
+std::vector<TemplateRecord> ParseTemplates(std::string_view content) {
     std::vector<TemplateRecord> records;
     records.reserve(line_estimate(content));
     for_each_line(content, [&](std::string_view line) {
@@ -197,8 +202,7 @@ std::vector<TemplateRecord> LoadTemplates(const Location& at) {
     return records;
 }
 
-std::vector<ColourRecord> LoadColours(const Location& at) {
-    const std::string content = read_whole(at.records(Store::Colors));
+std::vector<ColourRecord> ParseColours(std::string_view content) {
     std::vector<ColourRecord> records;
     records.reserve(line_estimate(content));
     for_each_line(content, [&](std::string_view line) {

@@ -60,6 +60,10 @@ std::vector<std::string> SplitLines(std::string_view content);
 std::vector<std::string> LoadLines(const Location& at, Store store);
 std::vector<TemplateRecord> LoadTemplates(const Location& at);
 std::vector<ColourRecord> LoadColours(const Location& at);
+// The same on file content: templates take the text after the second "|"
+// whole; missing fields are empty.
+std::vector<TemplateRecord> ParseTemplates(std::string_view content);
+std::vector<ColourRecord> ParseColours(std::string_view content);
 
 // Adds a template; the name is cut to its first 100 characters.
 void AddTemplate(const Location& at, std::string_view name, std::string_view text);
