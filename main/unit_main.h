@@ -183,6 +183,39 @@ public slots:
     // panel toggles (unit_main.cpp)
     void TB_FormatClick();
     void TB_PaletteClick();
+    // channel fields and their spin buttons (unit_main.cpp)
+    void CE_Rgb_RChange(QObject* sender);
+    void CE_Rgb_GChange(QObject* sender);
+    void CE_Rgb_BChange(QObject* sender);
+    void CE_RgbH_RChange(QObject* sender);
+    void CE_RgbH_GChange(QObject* sender);
+    void CE_RgbH_BChange(QObject* sender);
+    void CE_Hsv_HChange(QObject* sender);
+    void CE_Hsv_SChange(QObject* sender);
+    void CE_Hsv_VChange(QObject* sender);
+    void CE_Cmy_CChange(QObject* sender);
+    void CE_Cmy_MChange(QObject* sender);
+    void CE_Cmy_YChange(QObject* sender);
+    void CE_Cmyk_CChange(QObject* sender);
+    void CE_Cmyk_MChange(QObject* sender);
+    void CE_Cmyk_YChange(QObject* sender);
+    void CE_Cmyk_KChange(QObject* sender);
+    void CE_Rgb_R_SpinClick(int button);
+    void CE_Rgb_G_SpinClick(int button);
+    void CE_Rgb_B_SpinClick(int button);
+    void CE_RgbH_R_SpinClick(int button);
+    void CE_RgbH_G_SpinClick(int button);
+    void CE_RgbH_B_SpinClick(int button);
+    void CE_Hsv_H_SpinClick(int button);
+    void CE_Hsv_S_SpinClick(int button);
+    void CE_Hsv_V_SpinClick(int button);
+    void CE_Cmy_C_SpinClick(int button);
+    void CE_Cmy_M_SpinClick(int button);
+    void CE_Cmy_Y_SpinClick(int button);
+    void CE_Cmyk_C_SpinClick(int button);
+    void CE_Cmyk_M_SpinClick(int button);
+    void CE_Cmyk_Y_SpinClick(int button);
+    void CE_Cmyk_K_SpinClick(int button);
     // templates (unit_main_templates.cpp)
     void TO_Template_OneChange();
     void TO_Template_TwoChange();
@@ -214,6 +247,8 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses a focused flat button; Up and Down step a channel field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     void FormCreate();
@@ -222,4 +257,18 @@ public:
 
 private:
     void BuildWindow();  // creates every control at its place (unit_main.cpp)
+
+    // The five edit panels in the order of the format list (unit_main.cpp).
+    struct EditChannel {
+        TumNumberEdit* field;
+        TUpDown* spin;
+        QLabel* source;  // conversion label the field is filled from
+    };
+    QWidget* EditPanel(int format) const;
+    std::vector<EditChannel> EditChannels(int format) const;
+    void ShowPanel(int format);
+    void ConvertPanel(int format, int type);
+    void FieldChange(TumNumberEdit* field, TUpDown* spin, void (Tpmx_main::*convert)());
+    void SpinClick(TUpDown* spin, TumNumberEdit* field);
+    void CopyText(const QString& text);
 };

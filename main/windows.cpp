@@ -1,0 +1,55 @@
+#include "main/windows.h"
+
+#include "main/unit_main.h"
+#include "picker/unit_picker.h"
+#include "info/unit_about.h"
+#include "info/unit_internet.h"
+// Each window's owner adds its header here, in the order below.
+#include "output/unit_temhelp.h"
+#include "main/unit_template.h"
+#include "main/unit_tmcustom.h"
+
+namespace pm::gui {
+
+Windows& windows() {
+    static Windows w;
+    return w;
+}
+
+void CreateWindows() {
+    Windows& w = windows();
+    // The fixed order of creation; the main window comes first so that its
+    // creation step runs before any other window exists.
+    w.pmx_main = new Tpmx_main;
+    w.pmx_picker = new Tpmx_picker;
+    w.pmx_temhelp = new Tpmx_temhelp;
+    w.pmx_template = new Tpmx_template;
+    // 5. custom:   w.pmx_custom = new Tpmx_custom;
+    w.pmx_tmcustom = new Tpmx_tmcustom;
+    w.pmx_about = new Tpmx_about;
+    w.pmx_net = new Tpmx_net;
+    // 9. base:     w.pmx_base = new Tpmx_base;
+    // 10. settings: w.pmx_settings = new Tpmx_settings;
+    // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
+}
+
+void DestroyWindows() {
+    Windows& w = windows();
+    // In reverse order of creation; each owner adds its delete line here.
+    // delete w.pmx_settings; ... delete w.pmx_picker;
+    delete w.pmx_net;
+    delete w.pmx_about;
+    delete w.pmx_tmcustom;
+    delete w.pmx_template;
+    delete w.pmx_temhelp;
+    delete w.pmx_picker;
+    delete w.pmx_main;
+    w = Windows{};
+}
+
+bool& AcceptedFlag() {
+    static bool accepted = false;
+    return accepted;
+}
+
+}  // namespace pm::gui
