@@ -23,7 +23,9 @@ struct Line {
 
 std::vector<Line> split_lines(std::string_view text) {
     std::vector<Line> lines;
-    std::size_t i = 0;
+    // A UTF-8 byte order mark (files saved by some editors) is not part of
+    // the first line; it stays in the file untouched.
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (i < text.size()) {
         const std::size_t begin = i;
         while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;

@@ -83,6 +83,12 @@ TEST(IniRead, NamesCaseBlanksQuotesAndDefaults) {
         EXPECT_EQ(ini::ReadStringFrom(ini, c.section, c.key, "<def>"), c.expected) << c.section << "/" << c.key;
 }
 
+TEST(IniRead, ByteOrderMarkIsSkippedAndKept) {
+    const std::string ini = "\xEF\xBB\xBF[lang]\r\nname=x\r\n";
+    EXPECT_EQ(ini::ReadStringFrom(ini, "lang", "name", ""), "x");
+    EXPECT_EQ(ini::WriteStringTo(ini, "lang", "name", "y"), "\xEF\xBB\xBF[lang]\r\nname=y\r\n");
+}
+
 TEST(IniRead, ValuesAreCutAt2047Characters) {
     const std::string ini = "[s]\nk=" + std::string(3000, 'v') + "\n";
     EXPECT_EQ(ini::ReadStringFrom(ini, "s", "k", ""), std::string(2047, 'v'));
