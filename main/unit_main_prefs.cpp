@@ -1,6 +1,200 @@
+// The main window's preferences: the settings button, the workspace and the
+// language applied to every window.
 #include "main/unit_main.h"
 
-void Tpmx_main::LoadWorkspace() {}
-void Tpmx_main::SB_SettingsClick() {}
-void Tpmx_main::SB_WorkspaceClick() {}
-void Tpmx_main::Language(int) {}
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <exception>
+#include <limits>
+#include <map>
+#include <string_view>
+
+#include "main/app_paths.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+#include "main/windows.h"
+#include "prefs/language.h"
+#include "prefs/settings.h"
+#include "prefs/unit_settings.h"
+#include "prefs/workspace.h"
+
+namespace {
+
+using pm::gui::ToQ;
+
+// The windows are known here only by their pointers in windows(); the widget
+// behind each is found among the application's windows by its address, so a
+// window that does not exist yet is simply skipped.
+QWidget* WidgetAt(const void* window) {
+    if (window == nullptr) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (static_cast<const void*>(w) == window) return w;
+    return nullptr;
+}
+
+QWidget* FindWindow(Tpmx_main* main, std::string_view form) {
+    const auto& w = pm::gui::windows();
+    if (form == "pmx_main") return main;
+    if (form == "pmx_settings") return w.pmx_settings;
+    if (form == "pmx_picker") return WidgetAt(w.pmx_picker);
+    if (form == "pmx_temhelp") return WidgetAt(w.pmx_temhelp);
+    if (form == "pmx_template") return WidgetAt(w.pmx_template);
+    if (form == "pmx_custom") return WidgetAt(w.pmx_custom);
+    if (form == "pmx_tmcustom") return WidgetAt(w.pmx_tmcustom);
+    if (form == "pmx_about") return WidgetAt(w.pmx_about);
+    if (form == "pmx_net") return WidgetAt(w.pmx_net);
+    if (form == "pmx_base") return WidgetAt(w.pmx_base);
+    return nullptr;
+}
+
+// A caption shows its text as it stands: "&" is no mnemonic marker.
+QString Literal(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+// Tool tips take rich text when it looks like markup; a translation is shown
+// as typed.
+QString PlainHint(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void SetCaption(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(Literal(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(Literal(text));
+    }
+}
+
+void SetColumn(QWidget* control, int column, const QString& text) {
+    if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+        if (column < tree->columnCount()) tree->headerItem()->setText(column, text);
+    } else if (auto* table = qobject_cast<QTableWidget*>(control)) {
+        if (column < table->columnCount()) {
+            if (QTableWidgetItem* item = table->horizontalHeaderItem(column))
+                item->setText(text);
+            else
+                table->setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        }
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
+        if (view->model() && column < view->model()->columnCount())
+            view->model()->setHeaderData(column, Qt::Horizontal, text);
+    }
+}
+
+void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
+    if (target.kind == pm::TargetKind::Title) {
+        window->setWindowTitle(text);
+        return;
+    }
+    const QString name = ToQ(target.object);
+    QWidget* control = window->objectName() == name ? window : window->findChild<QWidget*>(name);
+    if (control == nullptr) return;
+    switch (target.kind) {
+        case pm::TargetKind::Hint:
+            control->setToolTip(PlainHint(text));
+            break;
+        case pm::TargetKind::Caption:
+            SetCaption(control, text);
+            break;
+        case pm::TargetKind::Column:
+            SetColumn(control, target.column, text);
+            break;
+        case pm::TargetKind::Title:
+            break;
+    }
+}
+
+int ToInt(std::int64_t v) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void Tpmx_main::Language(int language) {
+    const pm::LanguageTexts texts = pm::LoadLanguage(pm::gui::ProgramDir(), language);
+    pm::PublishLanguage(texts);
+
+    std::map<std::string_view, QWidget*> found;
+    for (const auto& t : texts.controls) {
+        auto it = found.find(t.target->window);
+        if (it == found.end()) it = found.emplace(t.target->window, FindWindow(this, t.target->window)).first;
+        if (it->second != nullptr) Apply(it->second, *t.target, ToQ(t.text));
+    }
+
+    if (Tpmx_settings* settings = pm::gui::windows().pmx_settings) {
+        const auto& info = pm::LanguageInfo();
+        settings->SE_Lang_Active_Value->setText(ToQ(info.Name));
+        settings->SE_Lang_Author_Value->setText(ToQ(info.Author));
+        settings->SE_Lang_Email_Value->setText(ToQ(info.Email));
+    }
+}
+
+void Tpmx_main::SB_SettingsClick() {
+    try {
+        if (Tpmx_settings* settings = pm::gui::windows().pmx_settings) settings->exec();
+        // However the window was left, the interface shows the language the
+        // record names.
+        Language(ToInt(pm::ProgramSettings().CurrentLanguage));
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::SB_WorkspaceClick() {
+    try {
+        pm::TWorkspace w;
+        w.FormatPanel = !FormatOut->isHidden();
+        w.CustomPanel = !Palette->isHidden();
+        w.MainLeft = x();
+        w.MainTop = y();
+        if (const QWidget* picker = WidgetAt(pm::gui::windows().pmx_picker)) {
+            w.PickerLeft = picker->x();
+            w.PickerTop = picker->y();
+        } else {
+            w.PickerLeft = pm::kPickerInitialLeft;
+            w.PickerTop = pm::kPickerInitialTop;
+        }
+        w.Format = CE_Format->currentIndex();
+        pm::WriteWorkspace(pm::WorkspaceFile(pm::gui::ProgramDir()), w);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+        return;
+    }
+    pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-07", "dialog-06", pm::gui::MsgButtons::Ok);
+}
+
+void Tpmx_main::LoadWorkspace() {
+    const pm::TWorkspace w = pm::ReadWorkspace(pm::WorkspaceFile(pm::gui::ProgramDir()));
+    if (!w.FormatPanel) TB_Format->click();
+    if (!w.CustomPanel) TB_Palette->click();
+
+    // A monitor may have gone since the save: the window must open in reach.
+    std::vector<pm::ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    const QSize size = frameGeometry().size();
+    const pm::ScreenPoint p = pm::PlaceWindow(w.MainLeft, w.MainTop, size.width(), size.height(), screens);
+    move(p.x, p.y);
+
+    // Only the selection shown: no change handler, no switch of the edit panel.
+    const QSignalBlocker block(CE_Format);
+    CE_Format->setCurrentIndex(w.Format >= 0 && w.Format < CE_Format->count() ? static_cast<int>(w.Format) : -1);
+}

@@ -1,0 +1,315 @@
+#include "main/unit_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "info/maker.h"
+#include "info/unit_about.h"
+#include "info/unit_internet.h"
+#include "main/app_paths.h"
+#include "main/qt_text.h"
+#include "main/unit_custom.h"
+#include "main/unit_template.h"
+#include "main/unit_tmcustom.h"
+#include "main/windows.h"
+#include "output/unit_temhelp.h"
+#include "picker/unit_picker.h"
+#include "prefs/language.h"
+#include "prefs/message_texts.h"
+#include "prefs/settings.h"
+#include "prefs/unit_settings.h"
+#include "prefs/workspace.h"
+#include "store/unit_base.h"
+#include "tests/prefs/temp_dir.h"
+#include "tests/support/fake_seams.h"
+
+namespace {
+
+using pm::TargetKind;
+
+// The program folder: the shipped catalogue and translations, plus test
+// languages, and empty stores.
+class Folder {
+public:
+    Folder() {
+        const std::filesystem::path shipped = PM_RUNTIME_SOURCE_DIR;
+        std::filesystem::copy(shipped / "langs", dir.path() / "langs");
+        dir.Write("languages.ini",
+                  "[languages]\ntotal=6\n[list]\n"
+                  "lang1=english\nname1=English\n"
+                  "lang2=deutsch\nname2=Deutsch\n"
+                  "lang3=partial\nname3=Partial\n"
+                  "lang4=../evil\nname4=Evil\n"
+                  "lang5=ansi\nname5=Ansi\n"
+                  "lang6=francais\nname6=Fran\xC3\xA7" "ais\n");
+        dir.Write("langs/partial.mwl",
+                  "[translation]\nline-02-01=Farbe bearbeiten\nline-02-05=\nline-01-23=<i>Format</i>\n"
+                  "line-01-04=<b>Einstellungen</b>\nline-01=Abbruch & Ende\ndialog-06=Gespeichert.\n");
+        dir.Write("evil.mwl", "[translation]\nline-02-05=Gotcha\n");
+        dir.Write("langs/ansi.mwl", "[translation]\nline-02-05=Eigene Farben f\xFCr \x80\n[info]\nName=Fran\xE7" "ais\n");
+        dir.Write("database/templates.pmr", "");
+        dir.Write("database/colors.pmr", "");
+        pm::gui::SetProgramDir(dir.path());
+        pm::LanguageNames() = pm::LoadLanguageNames(dir.path());
+        pm::ProgramSettings() = pm::TProgramSettings{};
+    }
+    ~Folder() {
+        pm::LanguageNames().clear();
+        pm::ProgramSettings() = pm::TProgramSettings{};
+    }
+    pm::test::TempDir dir;
+};
+
+class MainPrefs : public testing::Test {
+protected:
+    Folder folder;
+    pm::test::FakeSeams seams;
+    Tpmx_main main;
+    Tpmx_picker picker;
+    Tpmx_temhelp temhelp;
+    Tpmx_template templ;
+    Tpmx_custom custom;
+    Tpmx_tmcustom tmcustom;
+    Tpmx_about about;
+    Tpmx_net net;
+    Tpmx_base base;
+    Tpmx_settings settings;
+
+    void SetUp() override {
+        pm::gui::windows() = {&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about, &net, &base, &settings};
+    }
+    void TearDown() override {
+        pm::gui::windows() = {};
+        pm::PublishLanguage(pm::TranslateFrom(""));
+    }
+
+    QWidget* Window(std::string_view form) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about,
+                                                         &net, &base, &settings})
+            if (w->objectName() == pm::gui::ToQ(form)) return w;
+        return nullptr;
+    }
+
+    // What a target shows now; "<missing>" when the control does not exist.
+    QString Shown(const pm::TextTarget& t) {
+        QWidget* window = Window(t.window);
+        if (window == nullptr) return QStringLiteral("<missing window>");
+        if (t.kind == TargetKind::Title) return window->windowTitle();
+        auto* control = window->findChild<QWidget*>(pm::gui::ToQ(t.object));
+        if (control == nullptr) return QStringLiteral("<missing>");
+        if (t.kind == TargetKind::Hint) {
+            // A hint that looks like markup is escaped; what the user reads is the text.
+            const QString tip = control->toolTip();
+            if (!tip.startsWith(QStringLiteral("<p style="))) return tip;
+            QTextDocument shown;
+            shown.setHtml(tip);
+            return shown.toPlainText();
+        }
+        if (t.kind == TargetKind::Column) {
+            auto* tree = qobject_cast<QTreeWidget*>(control);
+            return tree && t.column < tree->columnCount() ? tree->headerItem()->text(t.column)
+                                                          : QStringLiteral("<no column>");
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->textFormat() != Qt::PlainText) return QStringLiteral("<not plain>");
+            return label->text();
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            return button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        return QStringLiteral("<unknown kind>");
+    }
+
+    // Every target of every table shows the text that language n gives it.
+    void ExpectEveryTextOf(std::int64_t n) {
+        for (const auto& t : pm::LoadLanguage(folder.dir.path(), n).controls)
+            EXPECT_EQ(Shown(*t.target).toStdString(), t.text)
+                << "language " << n << ": " << t.target->window << "/" << t.target->object << " (" << t.row->key << ")";
+    }
+};
+
+TEST_F(MainPrefs, GermanReachesEveryWindowAndEnglishComesBack) {
+    main.Language(2);
+    ExpectEveryTextOf(2);
+    EXPECT_EQ(main.Palette->title(), QStringLiteral("Eigene Farben: "));
+    EXPECT_EQ(net.windowTitle(), QStringLiteral("Marlowen im Internet"));
+    EXPECT_EQ(settings.SE_Lang_Active_Value->text(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(pm::MessageTexts().Get("dialog-04"), "Best\xC3\xA4tigen");
+
+    main.Language(1);  // English: listed, but built in
+    ExpectEveryTextOf(1);
+    EXPECT_EQ(main.Palette->title(), QStringLiteral("Custom Colors: "));
+    EXPECT_EQ(settings.SE_Lang_Active_Value->text(), QStringLiteral("English"));
+    EXPECT_EQ(settings.SE_Lang_Author_Value->text(), QStringLiteral("Varnholt"));
+    EXPECT_EQ(settings.SE_Lang_Email_Value->text(), pm::gui::ToQ(pm::maker::kEnglishAuthorEmail));
+    EXPECT_EQ(pm::MessageTexts().Get("dialog-04"), "Confirm");
+
+    main.Language(6);
+    ExpectEveryTextOf(6);
+    EXPECT_EQ(templ.windowTitle(), QStringLiteral("Aper\u00e7u et enregistrement du mod\u00e8le"));
+}
+
+TEST_F(MainPrefs, EnglishLabelsCarryTheirColonsOnlyWhereTheTablesSay) {
+    main.Language(1);
+    EXPECT_EQ(main.CE_Format_Name->text(), QStringLiteral("Color Format:"));
+    EXPECT_EQ(main.CE_Hsv_Label->text(), QStringLiteral("Selected Color Format:"));
+    EXPECT_EQ(main.ColorEdit->title(), QStringLiteral("Color Edit: "));
+    EXPECT_EQ(settings.SE_Lang_Total->text(), QStringLiteral("Total Installed Languages"));
+    EXPECT_EQ(settings.SE_Lang_Change->text(), QStringLiteral("Change Language"));
+    EXPECT_EQ(settings.SE_Lang->title(), QStringLiteral("Language Settings: "));
+    EXPECT_EQ(base.findChild<QLabel*>(QStringLiteral("DS_Templ_Total"))->text(), QStringLiteral("Total"));
+    EXPECT_EQ(base.findChild<QLabel*>(QStringLiteral("DS_Color_Next"))->text(), QStringLiteral("Next Index"));
+    EXPECT_EQ(templ.findChild<QLabel*>(QStringLiteral("PR_Templ_Label"))->text(), QStringLiteral("Template"));
+    EXPECT_EQ(templ.findChild<QLabel*>(QStringLiteral("PR_Out_Label"))->text(), QStringLiteral("Preview"));
+    EXPECT_EQ(templ.findChild<QGroupBox*>(QStringLiteral("Preview"))->title(), QStringLiteral("Preview: "));
+    EXPECT_EQ(templ.findChild<QTreeWidget*>(QStringLiteral("EX_List"))->headerItem()->text(1), QStringLiteral("name"));
+    EXPECT_EQ(tmcustom.TC_Name_Label->text(), QStringLiteral("Color Name:"));
+    EXPECT_EQ(net.findChild<QLabel*>(QStringLiteral("IN_Web_Home"))->text(), QStringLiteral("HomePage:"));
+    EXPECT_EQ(net.windowTitle(), QStringLiteral("Marlowen On the Internet"));
+}
+
+TEST_F(MainPrefs, APartialLanguageAfterACompleteOneBringsTheRestBackToEnglish) {
+    main.Language(2);
+    main.Language(3);
+    ExpectEveryTextOf(3);
+    EXPECT_EQ(main.ColorEdit->title(), QStringLiteral("Farbe bearbeiten: "));
+    EXPECT_EQ(main.ColorConv->title(), QStringLiteral("Color Conversion: "));
+    EXPECT_EQ(main.Palette->title(), QStringLiteral(": "));  // present but empty
+    // Markup and "&" are shown as typed.
+    EXPECT_EQ(main.CE_Format_Name->text(), QStringLiteral("<i>Format</i>:"));
+    EXPECT_EQ(main.CE_Format_Name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(main.SB_Settings->toolTip().contains(QStringLiteral("&lt;b&gt;")), true);
+    EXPECT_EQ(settings.SE_Cancel->text(), QStringLiteral("Cancel"));  // not a translated button
+    EXPECT_EQ(tmcustom.TC_Cancel->text(), QStringLiteral("Abbruch && Ende"));
+    EXPECT_EQ(pm::MessageTexts().Get("dialog-06"), "Gespeichert.");
+    EXPECT_EQ(pm::MessageTexts().Get("dialog-07"), "Saving");
+    EXPECT_EQ(settings.SE_Lang_Active_Value->text(), QStringLiteral("English"));
+
+    main.Language(2);
+    ExpectEveryTextOf(2);
+}
+
+TEST_F(MainPrefs, ARefusedOrMissingFileMeansEnglishAndWindows1252IsDecoded) {
+    main.Language(2);
+    main.Language(4);  // "../evil" would leave the langs folder
+    EXPECT_EQ(main.Palette->title(), QStringLiteral("Custom Colors: "));
+    main.Language(99);  // no entry: base name "1", no such file
+    EXPECT_EQ(main.Palette->title(), QStringLiteral("Custom Colors: "));
+    main.Language(5);
+    EXPECT_EQ(main.Palette->title(), QStringLiteral("Eigene Farben f\u00fcr \u20ac: "));
+    EXPECT_EQ(settings.SE_Lang_Active_Value->text(), QStringLiteral("Fran\u00e7ais"));
+}
+
+TEST_F(MainPrefs, SettingsClosedByCancelStillAppliesTheSelectedLanguage) {
+    main.Language(1);
+    QTimer::singleShot(0, &settings, [this] {
+        settings.SE_Langs->setCurrentIndex(1);
+        settings.SE_Select->click();
+        settings.SE_Cancel->click();
+    });
+    main.SB_Settings->click();
+    EXPECT_FALSE(settings.isVisible());
+    EXPECT_EQ(pm::ProgramSettings().CurrentLanguage, 2);
+    EXPECT_EQ(main.Palette->title(), QStringLiteral("Eigene Farben: "));
+    EXPECT_FALSE(std::filesystem::exists(folder.dir.path() / "settings.ini"));
+
+    // Closed by Save, the language of the list is applied and stored.
+    QTimer::singleShot(0, &settings, [this] {
+        settings.SE_Langs->setCurrentIndex(5);
+        settings.SE_Save->click();
+    });
+    main.SB_Settings->click();
+    EXPECT_EQ(main.Palette->title(), QStringLiteral("Couleurs personnalis\u00e9es: "));
+    EXPECT_EQ(pm::LoadSettings(pm::SettingsFile(folder.dir.path())).CurrentLanguage, 6);
+}
+
+TEST_F(MainPrefs, SavedWorkspaceMatchesTheDocumentedExample) {
+    main.move(120, 80);
+    main.CE_Format->setCurrentIndex(2);
+    main.SB_Workspace->click();
+    EXPECT_EQ(folder.dir.Read("workspace.ini"),
+              "[panels]\r\nformat=1\r\ncustom=1\r\n"
+              "[position]\r\nmain_left=120\r\nmain_top=80\r\npicker_left=366\r\npicker_top=107\r\n"
+              "[combo]\r\nformat=2\r\n");
+    ASSERT_EQ(seams.messages.shown.size(), 1);
+    EXPECT_EQ(seams.messages.shown[0].icon, pm::gui::MsgIcon::Information);
+    EXPECT_EQ(seams.messages.shown[0].caption, QStringLiteral("Saving"));
+    EXPECT_EQ(seams.messages.shown[0].text, QStringLiteral("Workspace Settings Saved."));
+    EXPECT_EQ(seams.messages.shown[0].buttons, pm::gui::MsgButtons::Ok);
+}
+
+TEST_F(MainPrefs, WorkspaceRoundTrip) {
+    const int fullHeight = main.height();
+    main.TB_Format->click();  // output groups hidden
+    main.move(140, 90);
+    picker.move(500, 300);
+    main.CE_Format->setCurrentIndex(3);
+    main.SB_Workspace->click();
+    EXPECT_EQ(pm::ReadWorkspace(pm::WorkspaceFile(folder.dir.path())).PickerLeft, 500);
+
+    // A fresh start reads it back; the format box only shows the choice.
+    pm::ProgramSettings().ChangeFormatOnSelect = true;
+    Tpmx_main next;
+    next.LoadWorkspace();
+    EXPECT_TRUE(next.FormatOut->isHidden());
+    EXPECT_TRUE(next.TemplateOut->isHidden());
+    EXPECT_FALSE(next.Palette->isHidden());
+    EXPECT_EQ(next.Palette->y(), 170);
+    EXPECT_EQ(next.height(), fullHeight - 160);
+    EXPECT_EQ(next.pos(), QPoint(140, 90));
+    EXPECT_EQ(next.CE_Format->currentIndex(), 3);
+    EXPECT_FALSE(next.CE_Panel_RgbD->isHidden());
+    EXPECT_TRUE(next.CE_Panel_Cmy->isHidden());
+}
+
+TEST_F(MainPrefs, RestoreTakesNegativesAsZeroAndRescuesLostPlaces) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    folder.dir.Write("workspace.ini", "[panels]\nformat=0\ncustom=0\n[position]\nmain_left=-20\nmain_top=40\n"
+                                      "[combo]\nformat=9\n");
+    const int fullHeight = main.height();
+    main.LoadWorkspace();
+    EXPECT_EQ(main.pos(), QPoint(screen.x() + 0, 40));
+    EXPECT_EQ(main.height(), fullHeight - 320);
+    EXPECT_EQ(main.CE_Format->currentIndex(), -1);
+
+    Tpmx_main lost;
+    folder.dir.Write("workspace.ini", "[position]\nmain_left=100000\nmain_top=50\n");
+    lost.LoadWorkspace();
+    EXPECT_TRUE(screen.contains(lost.pos())) << lost.x() << "," << lost.y();
+    EXPECT_EQ(lost.y(), 50);
+    EXPECT_EQ(lost.CE_Format->currentIndex(), 0);
+}
+
+TEST_F(MainPrefs, APickerNotYetCreatedIsSavedAtItsInitialPlace) {
+    pm::gui::windows().pmx_picker = nullptr;
+    main.SB_Workspace->click();
+    const auto w = pm::ReadWorkspace(pm::WorkspaceFile(folder.dir.path()));
+    EXPECT_EQ(w.PickerLeft, 366);
+    EXPECT_EQ(w.PickerTop, 107);
+}
+
+TEST_F(MainPrefs, AFailedWorkspaceSaveIsReportedWithoutTheNotice) {
+    pm::gui::SetProgramDir(folder.dir.path() / "gone");
+    main.SB_Workspace->click();
+    ASSERT_EQ(seams.messages.shown.size(), 1);
+    EXPECT_EQ(seams.messages.shown[0].icon, pm::gui::MsgIcon::Critical);
+    EXPECT_EQ(seams.messages.shown[0].text.toStdString(),
+              "Unable to write to " + (folder.dir.path() / "gone" / "workspace.ini").string());
+}
+
+}  // namespace
