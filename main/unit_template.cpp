@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "main/app_paths.h"
+#include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/seams.h"
 #include "main/unit_main.h"
@@ -22,13 +23,6 @@
 static void LoadTemplateIcons() { Q_INIT_RESOURCE(icons_templates); }
 
 namespace {
-
-QFont VerdanaFont() {
-    QFont font(QStringLiteral("Verdana"));
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
 
 // Report-style lists show grid lines between rows and columns.
 class GridDelegate : public QStyledItemDelegate {
@@ -74,7 +68,7 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     LoadTemplateIcons();
     setObjectName(QStringLiteral("pmx_template"));
     setWindowTitle(QStringLiteral("Template Preview & Save"));
-    setFont(VerdanaFont());
+    setFont(pm::gui::ProgramFont());
     setFixedSize(408, 236);
     setModal(true);
 

@@ -4,26 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "main/qt_font.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
-
-namespace {
-
-QFont VerdanaFont() {
-    QFont font(QStringLiteral("Verdana"));
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
-
-}  // namespace
 
 Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("pmx_tmcustom"));
     setWindowTitle(QStringLiteral("Template: Name"));
-    setFont(VerdanaFont());
+    setFont(pm::gui::ProgramFont());
     setFixedSize(329, 74);
     setModal(true);
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
@@ -54,21 +55,6 @@ void SetTextPastLimit(QLineEdit* edit, const QString& text) {
 
 namespace {
 
-QFont VerdanaFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QFont SansFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
-
 // Report-style lists show grid lines between rows and columns.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -100,7 +86,7 @@ QTreeWidget* SymbolList(QWidget* parent, const char* name) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(32, 32, 241, 169);
-    list->setFont(VerdanaFont(11));
+    list->setFont(pm::gui::ProgramFont());
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -129,7 +115,7 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("pmx_temhelp"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Special Template Characters"));
-    setFont(SansFont());
+    setFont(pm::gui::ProgramFont());
     setFixedSize(281, 208);
 
     TC_Shape = new QWidget(this);
@@ -143,7 +129,9 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     TC_Label = new QLabel(QStringLiteral("Color Symbols"), this);
     TC_Label->setObjectName(QStringLiteral("TC_Label"));
     TC_Label->setTextFormat(Qt::PlainText);
-    TC_Label->setFont(VerdanaFont(11, true));
+    QFont bold = pm::gui::ProgramFont();
+    bold.setBold(true);
+    TC_Label->setFont(bold);
     TC_Label->setAttribute(Qt::WA_TranslucentBackground);
     TC_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TC_Label->setGeometry(101, 6, 170, 14);  // right edge at x 271
