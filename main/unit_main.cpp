@@ -29,6 +29,7 @@
 #include "main/qt_text.h"
 #include "main/seams.h"
 #include "output/notations.h"
+#include "prefs/language.h"
 #include "prefs/settings.h"
 
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -508,6 +509,7 @@ void Tpmx_main::FormCreate() {
     FirstShow = true;
     // The picker window's own first-show flag is set by the picker window.
     // The language catalogue (LanguageNames) is read here, before the settings.
+    pm::LanguageNames() = pm::LoadLanguageNames(pm::gui::ProgramDir());
     pm::ProgramSettings() = pm::LoadSettings(pm::gui::ProgramDir() / "settings.ini");
 }
 

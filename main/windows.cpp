@@ -8,6 +8,7 @@
 #include "output/unit_temhelp.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
+#include "prefs/unit_settings.h"
 
 namespace pm::gui {
 
@@ -29,7 +30,7 @@ void CreateWindows() {
     w.pmx_about = new Tpmx_about;
     w.pmx_net = new Tpmx_net;
     // 9. base:     w.pmx_base = new Tpmx_base;
-    // 10. settings: w.pmx_settings = new Tpmx_settings;
+    w.pmx_settings = new Tpmx_settings;
     // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
 }
 
@@ -37,6 +38,7 @@ void DestroyWindows() {
     Windows& w = windows();
     // In reverse order of creation; each owner adds its delete line here.
     // delete w.pmx_settings; ... delete w.pmx_picker;
+    delete w.pmx_settings;
     delete w.pmx_net;
     delete w.pmx_about;
     delete w.pmx_tmcustom;
