@@ -1,5 +1,4 @@
-# The custom colour name window and the icons of the custom colours panel and
-# the database tools window.
+# The custom colour name window and the icons of the database tools window.
 if(PIGMENTA_BUILD_GUI)
   target_sources(pmgui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/unit_custom.cpp
