@@ -3,7 +3,11 @@
 // update indexes.ini. Goals: load under 5 ms, each change under 10 ms.
 // PM_BENCH_DIR sets the folder the store is made in (default: the system's
 // temporary folder); a tmpfs such as /dev/shm shows the cost without the
-// disk's flush.
+// disk's flush. Loading 10,000 records allocates about 2.5 MB; when glibc
+// hands that back to the kernel after every load, the page faults of the next
+// one can cost more than the parsing itself (on a virtual machine several
+// times more): GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000 shows the
+// parsing alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
