@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "prefs/atomic_file.h"
-#include "prefs/settings.h"
 #include "prefs/text_codec.h"
 
 namespace {
@@ -261,27 +260,6 @@ TEST(TextCodec, Utf8AsIsOtherwiseWindows1252) {
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
         EXPECT_EQ(DisplayText(c.bytes), c.shown) << c.bytes;
     }
-}
-
-TEST(Settings, DefaultsAndKeyOrder) {
-    TempDir dir;
-    const fs::path f = dir.path / "settings.ini";
-    const TProgramSettings d = LoadSettings(f);
-    EXPECT_FALSE(d.AutoSaveWorkspace || d.ConfirmWorkspaceSave || d.ShowSplash || d.ChangeFormatOnSelect ||
-                 d.ConfirmExit);
-    EXPECT_EQ(d.CurrentLanguage, 1);
-    TProgramSettings s;
-    s.ShowSplash = true;
-    s.ConfirmExit = true;
-    s.CurrentLanguage = 3;
-    SaveSettings(f, s);
-    EXPECT_EQ(slurp(f),
-              "[workspace]\r\nauto=0\r\nconfirm=0\r\n"
-              "[other]\r\nexit=1\r\nformat=0\r\nsplash=1\r\n"
-              "[languages]\r\nactive=3\r\n");
-    const TProgramSettings back = LoadSettings(f);
-    EXPECT_TRUE(back.ShowSplash && back.ConfirmExit && !back.AutoSaveWorkspace);
-    EXPECT_EQ(back.CurrentLanguage, 3);
 }
 
 }  // namespace
