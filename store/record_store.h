@@ -65,7 +65,20 @@ std::vector<ColourRecord> LoadColours(const Location& at);
 std::vector<TemplateRecord> ParseTemplates(std::string_view content);
 std::vector<ColourRecord> ParseColours(std::string_view content);
 
-// Adds a template; the name is cut to its first 100 characters.
+// Changes throw StoreError naming the file when a record file is missing or
+// cannot be written (nothing is written then), WriteError when indexes.ini
+// cannot be written (the record file is already written by then), and
+// StoreError for a field holding a line break, or "|" anywhere but in a
+// template text (nothing is written).
+//
+// A hand-edited line with too few fields loads with the missing fields empty
+// and is written back unchanged by every operation that does not replace or
+// remove it (Reindex changes only its first field).
+
+// Adds a template; the name is cut to its first 100 characters (a UTF-8
+// sequence is one character). The id is the Next Index text unchanged when
+// it is a decimal integer, the decimal value of a "0x.." text; any other text
+// gives one more than the largest decimal id in the file (0 for none).
 void AddTemplate(const Location& at, std::string_view name, std::string_view text);
 // Adds a custom colour; r, g, b are three-digit texts ("007").
 void AddColour(const Location& at, std::string_view name, std::string_view description, std::string_view r,
@@ -77,6 +90,9 @@ void ReplaceColour(const Location& at, std::size_t position, std::string_view id
                    std::string_view description, std::string_view r, std::string_view g, std::string_view b);
 void DeleteRecord(const Location& at, Store store, std::size_t position);
 void Reindex(const Location& at, Store store);
+// Replaces the record file by an empty one and resets the counters; when the
+// file cannot be made (no database folder) the counters are still reset and
+// then StoreError is thrown.
 void Empty(const Location& at, Store store);
 Counters ReadCounters(const Location& at);
 
