@@ -92,9 +92,9 @@ void Tpmx_settings::BuildWindow() {
     SE_Lang_Active = MakeLabel(SE_Lang, "SE_Lang_Active", QStringLiteral("Active Language"), {12, 42, 120, 16});
     SE_Lang_Active_Value = MakeLabel(SE_Lang, "SE_Lang_Active_Value", QString(), {132, 42, 160, 16}, true);
     SE_Lang_Author = MakeLabel(SE_Lang, "SE_Lang_Author", QStringLiteral("Author"), {12, 59, 120, 16});
-    SE_Lang_Author_Value = MakeLabel(SE_Lang, "SE_Lang_Author_Value", QString(), {92, 59, 200, 16}, true);
+    SE_Lang_Author_Value = MakeLabel(SE_Lang, "SE_Lang_Author_Value", QString(), {80, 59, 212, 16}, true);
     SE_Lang_Email = MakeLabel(SE_Lang, "SE_Lang_Email", QStringLiteral("Author Email"), {12, 76, 120, 16});
-    SE_Lang_Email_Value = MakeLabel(SE_Lang, "SE_Lang_Email_Value", QString(), {92, 76, 200, 16}, true);
+    SE_Lang_Email_Value = MakeLabel(SE_Lang, "SE_Lang_Email_Value", QString(), {80, 76, 212, 16}, true);
     SE_Lang_Line2 = MakeLine(SE_Lang, "SE_Lang_Line2", {12, 95, 280, 2});
     SE_Lang_Change = MakeLabel(SE_Lang, "SE_Lang_Change", QStringLiteral("Change Language"), {12, 108, 110, 16});
 
