@@ -1,6 +1,9 @@
 #include "info/unit_internet.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QBitmap>
 #include <QGroupBox>
 #include <QLabel>
@@ -231,6 +234,32 @@ TEST_F(Help, EachClickRebuildsThePathFromTheProgramFolder) {
     Book(other, "Second");
     main.SB_HelpClick();
     EXPECT_EQ(pm::gui::HelpWindow()->HL_Browser->documentTitle(), QStringLiteral("Second"));
+}
+
+TEST(HelpBook, EveryPageLinkOfTheShippedBookLeadsToAPage) {
+    const QDir book(QStringLiteral(PIGMENTA_SOURCE_DIR "/resources/runtime/help"));
+    const QStringList pages = book.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_TRUE(pages.contains(QStringLiteral("index.html")));
+    ASSERT_TRUE(pages.contains(QStringLiteral("symbols.html")));
+    ASSERT_TRUE(pages.contains(QStringLiteral("picker.html")));
+    const QRegularExpression href(QStringLiteral("href=\"([^\"#:]+)\""));
+    QStringList reached;
+    for (const QString& page : pages) {
+        QFile f(book.filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        for (auto m = href.globalMatch(html); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            EXPECT_TRUE(pages.contains(target)) << page.toStdString() << " -> " << target.toStdString();
+            if (page == QStringLiteral("index.html")) reached << target;
+        }
+    }
+    // The contents page leads to every other page.
+    for (const QString& page : pages) {
+        if (page != QStringLiteral("index.html")) {
+            EXPECT_TRUE(reached.contains(page)) << page.toStdString();
+        }
+    }
 }
 
 }  // namespace
