@@ -484,7 +484,7 @@ bool Tpmx_main::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (auto* button = qobject_cast<QToolButton*>(watched)) {
             if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
-                button->animateClick();
+                button->click();
                 return true;
             }
         } else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
