@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "main/unit_main.h"
 #include "main/windows.h"
 
 namespace {
@@ -83,6 +84,12 @@ void Tpmx_custom::FormShow() {
 }
 
 void Tpmx_custom::showEvent(QShowEvent* event) {
+    // Centred over the main window, which is not its parent.
+    if (const QWidget* owner = pm::gui::windows().pmx_main) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
     QDialog::showEvent(event);
     FormShow();
 }

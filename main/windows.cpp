@@ -8,6 +8,8 @@
 #include "output/unit_temhelp.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
+#include "main/unit_custom.h"
+#include "store/unit_base.h"
 #include "prefs/unit_settings.h"
 
 namespace pm::gui {
@@ -25,11 +27,11 @@ void CreateWindows() {
     w.pmx_picker = new Tpmx_picker;
     w.pmx_temhelp = new Tpmx_temhelp;
     w.pmx_template = new Tpmx_template;
-    // 5. custom:   w.pmx_custom = new Tpmx_custom;
+    w.pmx_custom = new Tpmx_custom;
     w.pmx_tmcustom = new Tpmx_tmcustom;
     w.pmx_about = new Tpmx_about;
     w.pmx_net = new Tpmx_net;
-    // 9. base:     w.pmx_base = new Tpmx_base;
+    w.pmx_base = new Tpmx_base;
     w.pmx_settings = new Tpmx_settings;
     // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
 }
@@ -39,9 +41,11 @@ void DestroyWindows() {
     // In reverse order of creation; each owner adds its delete line here.
     // delete w.pmx_settings; ... delete w.pmx_picker;
     delete w.pmx_settings;
+    delete w.pmx_base;
     delete w.pmx_net;
     delete w.pmx_about;
     delete w.pmx_tmcustom;
+    delete w.pmx_custom;
     delete w.pmx_template;
     delete w.pmx_temhelp;
     delete w.pmx_picker;

@@ -12,6 +12,8 @@
 #include "main/app_paths.h"
 #include "main/qt_text.h"
 #include "main/seams.h"
+#include "main/unit_main.h"
+#include "main/windows.h"
 
 // Resources of a static library must be pulled in by name.
 static void InitCustomIcons() { Q_INIT_RESOURCE(custom_icons); }
@@ -117,6 +119,12 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
 }
 
 void Tpmx_base::showEvent(QShowEvent* event) {
+    // Centred over the main window, which is not its parent.
+    if (const QWidget* owner = pm::gui::windows().pmx_main) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
     QDialog::showEvent(event);
     FormShow();
 }
