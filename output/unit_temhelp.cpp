@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "controls/qt_shape.h"
 #include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/unit_main.h"
@@ -118,13 +119,11 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setFont(pm::gui::ProgramFont());
     setFixedSize(281, 208);
 
-    TC_Shape = new QWidget(this);
+    TC_Shape = new TShape(this);
     TC_Shape->setObjectName(QStringLiteral("TC_Shape"));
     TC_Shape->setGeometry(0, 0, 281, 25);
-    TC_Shape->setAutoFillBackground(true);
-    QPalette band = TC_Shape->palette();
-    band.setColor(QPalette::Window, QColor(166, 202, 240));
-    TC_Shape->setPalette(band);
+    TC_Shape->SetBrushColor(QColor(166, 202, 240));
+    TC_Shape->SetPenColor(QColor(166, 202, 240));
 
     TC_Label = new QLabel(QStringLiteral("Color Symbols"), this);
     TC_Label->setObjectName(QStringLiteral("TC_Label"));

@@ -9,13 +9,14 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class QTreeWidget;
+class TShape;
 
 class Tpmx_temhelp : public QWidget {
     Q_OBJECT
 public:
     explicit Tpmx_temhelp(QWidget* parent = nullptr);
 
-    QWidget* TC_Shape = nullptr;  // the sky-blue title band
+    TShape* TC_Shape = nullptr;  // the sky-blue title band
     QLabel* TC_Label = nullptr;
     QToolButton* TC_Add = nullptr;
     QToolButton* TC_Copy = nullptr;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/qt_shape.h"
 #include "tests/main/templates_fixture.h"
 
 namespace {
@@ -44,6 +45,9 @@ TEST_F(SymbolWindow, ListsComeFromTheSymbolTables) {
     EXPECT_TRUE(symbols.TC_List_Colors->isVisibleTo(&symbols));
     EXPECT_FALSE(symbols.TC_List_Common->isVisibleTo(&symbols));
     EXPECT_EQ(symbols.TC_Label->text(), QStringLiteral("Color Symbols"));
+    EXPECT_EQ(symbols.TC_Shape->BrushColor(), QColor(166, 202, 240));
+    EXPECT_EQ(symbols.TC_Label->geometry().x() + symbols.TC_Label->geometry().width(), 271);
+    EXPECT_TRUE(symbols.TC_Label->alignment() & Qt::AlignRight);
 }
 
 TEST_F(SymbolWindow, AddAndCopyAppendTheSelectedSymbolToTheEnd) {
