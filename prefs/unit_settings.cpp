@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -145,7 +146,8 @@ void Tpmx_settings::showEvent(QShowEvent* event) {
         move(frame.topLeft());
     }
     QDialog::showEvent(event);
-    FormShow();
+    // Restoring the minimised window is no new opening: the edits stay.
+    if (!event->spontaneous()) FormShow();
 }
 
 void Tpmx_settings::FormShow() {

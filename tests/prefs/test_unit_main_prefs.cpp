@@ -65,7 +65,6 @@ public:
         dir.Write("database/templates.pmr", "");
         dir.Write("database/colors.pmr", "");
         pm::gui::SetProgramDir(dir.path());
-        pm::LanguageNames() = pm::LoadLanguageNames(dir.path());
         pm::ProgramSettings() = pm::TProgramSettings{};
     }
     ~Folder() {
@@ -142,6 +141,30 @@ protected:
                 << "language " << n << ": " << t.target->window << "/" << t.target->object << " (" << t.row->key << ")";
     }
 };
+
+TEST_F(MainPrefs, AFirstStartReadsTheCatalogueAndHasEveryOptionOff) {
+    // The main window's creation step has read languages.ini; no settings.ini.
+    EXPECT_EQ(pm::LanguageNames().size(), 6u);
+    EXPECT_EQ(pm::LanguageNames()[5], "Fran\xC3\xA7" "ais");
+    const auto& s = pm::ProgramSettings();
+    EXPECT_FALSE(s.AutoSaveWorkspace || s.ConfirmWorkspaceSave || s.ShowSplash || s.ChangeFormatOnSelect ||
+                 s.ConfirmExit);
+    EXPECT_EQ(s.CurrentLanguage, 1);
+    Tpmx_settings later;
+    EXPECT_EQ(later.SE_Langs->count(), 6);
+
+    // Closing asks nothing and saves nothing.
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_TRUE(seams.messages.shown.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder.dir.path() / "workspace.ini"));
+
+    // With auto-save on and no question, closing saves with the notice.
+    pm::ProgramSettings().AutoSaveWorkspace = true;
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_TRUE(std::filesystem::exists(folder.dir.path() / "workspace.ini"));
+    ASSERT_EQ(seams.messages.shown.size(), 1);
+    EXPECT_EQ(seams.messages.shown[0].text, QStringLiteral("Workspace Settings Saved."));
+}
 
 TEST_F(MainPrefs, GermanReachesEveryWindowAndEnglishComesBack) {
     main.Language(2);
