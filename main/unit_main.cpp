@@ -473,6 +473,9 @@ void Tpmx_main::BuildWindow() {
     connect(SB_Picker, &QToolButton::clicked, this, &Tpmx_main::SB_PickerClick);
     connect(SB_Update, &QToolButton::clicked, this, &Tpmx_main::SB_UpdateClick);
 
+    // The keyboard starts at the format list.
+    CE_Format->setFocus();
+
     for (QToolButton* b : findChildren<QToolButton*>()) {
         if (qobject_cast<TUpDown*>(b->parentWidget())) continue;
         b->installEventFilter(this);

@@ -1,0 +1,6 @@
+# End to end: the real program under a private X server.
+if(PIGMENTA_BUILD_GUI)
+  add_test(NAME e2e_main_window_maps
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/main_window_maps.sh $<TARGET_FILE:pigmenta>)
+  set_tests_properties(e2e_main_window_maps PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+endif()

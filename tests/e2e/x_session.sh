@@ -1,0 +1,38 @@
+# Shared by the end-to-end test and the start-up benchmark: a private X
+# server on a free display and a throw-away program folder.
+# Needs: Xvfb, xdotool, xwininfo.
+
+# start_x: starts Xvfb on a display it picks itself; sets DISPLAY and XVFB_PID.
+start_x() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local display
+    if ! read -r -t 10 display <"$fifo"; then
+        rm -f "$fifo"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+}
+
+stop_x() {
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+}
+
+# make_program_folder <binary>: copies the program and its runtime files into
+# a new temporary folder (paths come from the executable's folder) and prints it.
+make_program_folder() {
+    local bin=$1 src dir f
+    src=$(dirname "$bin")
+    dir=$(mktemp -d)
+    cp "$bin" "$dir/"
+    for f in langs help languages.ini database; do
+        [ -e "$src/$f" ] && cp -r "$src/$f" "$dir/"
+    done
+    echo "$dir"
+}
