@@ -58,8 +58,20 @@ QImage SplashPicture() {
     QPainter p(&img);
     // The outline is drawn without smoothing: a blended edge pixel would be
     // neither the key colour nor the card's, and would show as a pink seam.
+    // Wide rounded corners on the left, small ones on the right, where the
+    // version text sits near the bottom edge.
     QPainterPath card;
-    card.addRoundedRect(QRectF(4, 4, 352, 194), 28, 28);
+    const qreal big = 28, small = 6, l = 4, t = 4, r = 356, b = 198;
+    card.moveTo(l + big, t);
+    card.lineTo(r - small, t);
+    card.quadTo(r, t, r, t + small);
+    card.lineTo(r, b - small);
+    card.quadTo(r, b, r - small, b);
+    card.lineTo(l + big, b);
+    card.quadTo(l, b, l, b - big);
+    card.lineTo(l, t + big);
+    card.quadTo(l, t, l + big, t);
+    card.closeSubpath();
     p.setRenderHint(QPainter::Antialiasing, false);
     QLinearGradient back(0, 0, 0, 202);
     back.setColorAt(0, QColor(44, 48, 62));
@@ -83,9 +95,9 @@ QImage SplashPicture() {
     p.setFont(title);
     p.setPen(QColor(235, 60, 60));
     p.drawText(QRectF(170, 52, 180, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PIGMENTA"));
-    QFont small(QStringLiteral("Verdana"));
-    small.setPixelSize(11);
-    p.setFont(small);
+    QFont line(QStringLiteral("Verdana"));
+    line.setPixelSize(11);
+    p.setFont(line);
     p.setPen(QColor(210, 210, 220));
     p.drawText(QRectF(172, 88, 180, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("colours for code"));
     p.end();
