@@ -72,7 +72,8 @@ QString PlainHint(const QString& text) {
 void SetCaption(QWidget* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setTextFormat(Qt::PlainText);
-        label->setText(text);
+        // A label with a buddy reads "&" as its mnemonic marker.
+        label->setText(label->buddy() != nullptr ? Literal(text) : text);
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(Literal(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -172,11 +173,10 @@ void Tpmx_main::SB_WorkspaceClick() {
         }
         w.Format = CE_Format->currentIndex();
         pm::WriteWorkspace(pm::WorkspaceFile(pm::gui::ProgramDir()), w);
+        pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-07", "dialog-06", pm::gui::MsgButtons::Ok);
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
-        return;
     }
-    pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-07", "dialog-06", pm::gui::MsgButtons::Ok);
 }
 
 void Tpmx_main::LoadWorkspace() {

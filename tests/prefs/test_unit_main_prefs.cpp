@@ -58,7 +58,7 @@ public:
                   "lang5=ansi\nname5=Ansi\n"
                   "lang6=francais\nname6=Fran\xC3\xA7" "ais\n");
         dir.Write("langs/partial.mwl",
-                  "[translation]\nline-02-01=Farbe bearbeiten\nline-02-05=\nline-01-23=<i>Format</i>\n"
+                  "[translation]\nline-02-01=Farbe bearbeiten\nline-02-05=\nline-04-01=Name & Art\nline-01-23=<i>Format</i>\n"
                   "line-01-04=<b>Einstellungen</b>\nline-01=Abbruch & Ende\ndialog-06=Gespeichert.\n");
         dir.Write("evil.mwl", "[translation]\nline-02-05=Gotcha\n");
         dir.Write("langs/ansi.mwl", "[translation]\nline-02-05=Eigene Farben f\xFCr \x80\n[info]\nName=Fran\xE7" "ais\n");
@@ -126,7 +126,7 @@ protected:
         }
         if (auto* label = qobject_cast<QLabel*>(control)) {
             if (label->textFormat() != Qt::PlainText) return QStringLiteral("<not plain>");
-            return label->text();
+            return label->buddy() ? label->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : label->text();
         }
         if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title().replace(QStringLiteral("&&"), QStringLiteral("&"));
         if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -219,6 +219,8 @@ TEST_F(MainPrefs, APartialLanguageAfterACompleteOneBringsTheRestBackToEnglish) {
     EXPECT_EQ(main.SB_Settings->toolTip().contains(QStringLiteral("&lt;b&gt;")), true);
     EXPECT_EQ(settings.SE_Cancel->text(), QStringLiteral("Cancel"));  // not a translated button
     EXPECT_EQ(tmcustom.TC_Cancel->text(), QStringLiteral("Abbruch && Ende"));
+    EXPECT_EQ(custom.findChild<QLabel*>(QStringLiteral("CC_Name_Label"))->text(), QStringLiteral("Name & Art:"));
+    EXPECT_EQ(tmcustom.TC_Name_Label->text(), QStringLiteral("Name && Art:"));  // it has a buddy
     EXPECT_EQ(pm::MessageTexts().Get("dialog-06"), "Gespeichert.");
     EXPECT_EQ(pm::MessageTexts().Get("dialog-07"), "Saving");
     EXPECT_EQ(settings.SE_Lang_Active_Value->text(), QStringLiteral("English"));
