@@ -61,7 +61,12 @@ QIcon SwatchIcon(const ColourRecord& record) {
     painter.setPen(QColor(64, 64, 64));
     painter.setBrush(QColor(*r, *g, *b));
     painter.drawRect(0, 0, 15, 11);
-    return QIcon(pixmap);
+    painter.end();
+    // The same pixmap when selected, so the highlight does not tint the colour.
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
 }
 
 // The record in the file at `row` must still be the one the list shows:

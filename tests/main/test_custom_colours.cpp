@@ -1,5 +1,7 @@
 #include "main/unit_main.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,7 +100,9 @@ TEST_F(CustomColours, AddingSkyToAFreshStoreWritesTheLineTheCountersAndTheRow) {
     ASSERT_EQ(main.PB_List->topLevelItemCount(), 1);
     EXPECT_EQ(Row(0), (QStringList{QStringLiteral("0"), QStringLiteral("Sky"), QStringLiteral("135"),
                                    QStringLiteral("206"), QStringLiteral("235"), QStringLiteral("light blue")}));
-    EXPECT_FALSE(main.PB_List->topLevelItem(0)->icon(1).isNull());  // the swatch
+    const QIcon swatch = main.PB_List->topLevelItem(0)->icon(1);
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected})
+        EXPECT_EQ(swatch.pixmap(QSize(16, 12), mode).toImage().pixelColor(8, 6), QColor(135, 206, 235));
     EXPECT_TRUE(main.PB_List->selectedItems().isEmpty());
     ASSERT_EQ(main.ColourRecords.size(), 1u);
     EXPECT_EQ(main.ColourRecords[0].name, "Sky");
