@@ -1,0 +1,147 @@
+// The portal sampler against a stand-in portal on a private session bus
+// (the test runs under dbus-run-session): the request path built from the
+// handle token, the Response signal with its colour, a cancelled pick, an
+// older portal that names its own request path, and no portal at all.
+#include "picker/portal_sampler.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kService = QStringLiteral("org.pigmenta.test.Portal");
+
+class StandInPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+public:
+    explicit StandInPortal(QDBusConnection bus) : bus_(bus) {}
+    uint response = 0;
+    double r = 0, g = 0, b = 0;
+    bool ownPath = false;  // answer on a path of its own, as older portals do
+    QString lastParent;
+
+public slots:
+    QDBusObjectPath PickColor(const QString& parent, const QVariantMap& options, const QDBusMessage& call) {
+        lastParent = parent;
+        QString sender = call.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path =
+            ownPath ? QStringLiteral("/org/freedesktop/portal/desktop/request/%1/own").arg(sender)
+                    : QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                          .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        QTimer::singleShot(20, this, [this, path] {
+            QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
+                                                             QStringLiteral("Response"));
+            QDBusArgument colour;
+            colour.beginStructure();
+            colour << r << g << b;
+            colour.endStructure();
+            QVariantMap results;
+            if (response == 0) results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
+            signal << response << results;
+            bus_.send(signal);
+        });
+        return QDBusObjectPath(path);
+    }
+
+private:
+    QDBusConnection bus_;
+};
+
+class Portal : public testing::Test {
+protected:
+    QDBusConnection portalSide = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal"));
+    StandInPortal portal{portalSide};
+
+    void SetUp() override {
+        ASSERT_TRUE(portalSide.isConnected()) << "run under dbus-run-session";
+        ASSERT_TRUE(portalSide.registerService(kService));
+        ASSERT_TRUE(portalSide.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                              QDBusConnection::ExportAllSlots));
+    }
+    void TearDown() override {
+        portalSide.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        portalSide.unregisterService(kService);
+    }
+
+    // Starts a pick and waits (at most ten seconds) for its answer.
+    static bool Pick(pm::gui::TPortalSampler& sampler, pm::gui::ScreenSampler::PickAnswer& got) {
+        bool answered = false;
+        sampler.PickAsync(nullptr, [&](const pm::gui::ScreenSampler::PickAnswer& a) {
+            answered = true;
+            got = a;
+        });
+        QElapsedTimer t;
+        t.start();
+        while (!answered && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return answered;
+    }
+};
+
+TEST_F(Portal, AnswerWithAColourGivesThePixel) {
+    portal.r = 128 / 255.0;
+    portal.g = 64 / 255.0;
+    portal.b = 192 / 255.0;
+    pm::gui::TPortalSampler sampler(QDBusConnection::sessionBus(), kService);
+    pm::gui::ScreenSampler::PickAnswer got;
+    ASSERT_TRUE(Pick(sampler, got));
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.pixel, pm::PixelFromRgb(128, 64, 192));
+    // A second pick works the same way on a fresh request.
+    portal.r = 1.0;
+    portal.g = portal.b = 0.0;
+    ASSERT_TRUE(Pick(sampler, got));
+    EXPECT_EQ(got.pixel, pm::PixelFromRgb(255, 0, 0));
+}
+
+TEST_F(Portal, OlderPortalOnItsOwnRequestPath) {
+    portal.ownPath = true;
+    portal.g = 1.0;
+    pm::gui::TPortalSampler sampler(QDBusConnection::sessionBus(), kService);
+    pm::gui::ScreenSampler::PickAnswer got;
+    ASSERT_TRUE(Pick(sampler, got));
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.pixel, pm::PixelFromRgb(0, 255, 0));
+}
+
+TEST_F(Portal, CancelledAndFailedPicks) {
+    pm::gui::TPortalSampler sampler(QDBusConnection::sessionBus(), kService);
+    pm::gui::ScreenSampler::PickAnswer got;
+    portal.response = 1;
+    ASSERT_TRUE(Pick(sampler, got));
+    EXPECT_FALSE(got.ok);
+    EXPECT_TRUE(got.cancelled);
+    portal.response = 2;
+    ASSERT_TRUE(Pick(sampler, got));
+    EXPECT_FALSE(got.ok);
+    EXPECT_FALSE(got.cancelled);
+    EXPECT_FALSE(got.problem.isEmpty());
+}
+
+TEST_F(Portal, NobodyOwningThePortalNameIsSaid) {
+    pm::gui::TPortalSampler sampler(QDBusConnection::sessionBus(), QStringLiteral("org.pigmenta.test.Nobody"));
+    pm::gui::ScreenSampler::PickAnswer got;
+    ASSERT_TRUE(Pick(sampler, got));
+    EXPECT_FALSE(got.ok);
+    EXPECT_FALSE(got.cancelled);
+    EXPECT_EQ(got.problem, QStringLiteral("No colour portal answered."));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "test_portal_dbus.moc"
