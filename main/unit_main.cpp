@@ -30,6 +30,7 @@
 #include "main/seams.h"
 #include "output/notations.h"
 #include "prefs/language.h"
+#include "prefs/language.h"
 #include "prefs/settings.h"
 
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -511,7 +512,8 @@ void Tpmx_main::FormCreate() {
     CE_Select->click();
     FirstShow = true;
     // The picker window's own first-show flag is set by the picker window.
-    // The language catalogue (LanguageNames) is read here, before the settings.
+    // Language catalogue, then settings; both tolerate missing files.
+    pm::LanguageNames() = pm::LoadLanguageNames(pm::gui::ProgramDir());
     pm::LanguageNames() = pm::LoadLanguageNames(pm::gui::ProgramDir());
     pm::ProgramSettings() = pm::LoadSettings(pm::gui::ProgramDir() / "settings.ini");
 }
