@@ -30,7 +30,6 @@
 #include "main/seams.h"
 #include "output/notations.h"
 #include "prefs/language.h"
-#include "prefs/language.h"
 #include "prefs/settings.h"
 
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -513,7 +512,6 @@ void Tpmx_main::FormCreate() {
     FirstShow = true;
     // The picker window's own first-show flag is set by the picker window.
     // Language catalogue, then settings; both tolerate missing files.
-    pm::LanguageNames() = pm::LoadLanguageNames(pm::gui::ProgramDir());
     pm::LanguageNames() = pm::LoadLanguageNames(pm::gui::ProgramDir());
     pm::ProgramSettings() = pm::LoadSettings(pm::gui::ProgramDir() / "settings.ini");
 }
