@@ -9,16 +9,24 @@
 
 namespace {
 
-// "|" separates the fields of a record, so it can never be part of one.
-void DropBars(QLineEdit* edit) {
-    const QString text = edit->text();
-    if (!text.contains(QLatin1Char('|'))) return;
-    const int cursor = edit->cursorPosition();
-    const int before = static_cast<int>(text.left(cursor).count(QLatin1Char('|')));
+// "|" separates the fields of a record and a line break ends it, so neither
+// can be part of one: bars are dropped, a pasted line break becomes a blank.
+QString Clean(const QString& text) {
     QString clean = text;
+    clean.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
     clean.remove(QLatin1Char('|'));
+    return clean;
+}
+
+void CleanField(QLineEdit* edit) {
+    const QString text = edit->text();
+    const QString clean = Clean(text);
+    if (clean == text) return;
+    const int cursor = static_cast<int>(Clean(text.left(edit->cursorPosition())).size());
     edit->setText(clean);
-    edit->setCursorPosition(cursor - before);
+    edit->setCursorPosition(cursor);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
@@ -94,9 +102,9 @@ void Tpmx_custom::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void Tpmx_custom::CC_NameChange() { DropBars(CC_Name); }
+void Tpmx_custom::CC_NameChange() { CleanField(CC_Name); }
 
-void Tpmx_custom::CC_DescChange() { DropBars(CC_Desc); }
+void Tpmx_custom::CC_DescChange() { CleanField(CC_Desc); }
 
 void Tpmx_custom::CC_CancelClick() {
     pm::gui::AcceptedFlag() = false;

@@ -66,6 +66,16 @@ TEST(CustomWindow, BarsAreRemovedAsTypedOrPasted) {
     EXPECT_EQ(w.CC_Desc->cursorPosition(), 5);
 }
 
+TEST(CustomWindow, PastedLineBreaksBecomeBlanks) {
+    // A line break would end the record in the middle.
+    Tpmx_custom w;
+    w.CC_Name->insert(QStringLiteral("one\r\ntwo\rthree|\nfour"));
+    EXPECT_EQ(w.CC_Name->text(), QStringLiteral("one two three four"));
+    EXPECT_EQ(w.CC_Name->cursorPosition(), 18);
+    w.CC_Desc->insert(QStringLiteral("a\nb"));
+    EXPECT_EQ(w.CC_Desc->text(), QStringLiteral("a b"));
+}
+
 TEST(CustomWindow, LengthsStopAtFiftyAndTwoHundred) {
     Tpmx_custom w;
     w.CC_Name->insert(QString(51, QLatin1Char('n')));
