@@ -13,6 +13,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "controls/umEdit.h"
 #include "main/app_paths.h"
@@ -74,11 +75,9 @@ QIcon SwatchIcon(const ColourRecord& record) {
 void CheckRowInFile(const pm::store::Location& at, const std::vector<ColourRecord>& shown, int row) {
     const auto inFile = pm::store::LoadColours(at);
     const auto position = static_cast<std::size_t>(row);
-    const bool same = position < inFile.size() && position < shown.size() && inFile[position].id == shown[position].id &&
-                      inFile[position].name == shown[position].name &&
-                      inFile[position].description == shown[position].description &&
-                      inFile[position].r == shown[position].r && inFile[position].g == shown[position].g &&
-                      inFile[position].b == shown[position].b;
+    const auto fields = [](const ColourRecord& c) { return std::tie(c.id, c.name, c.description, c.r, c.g, c.b); };
+    const bool same =
+        position < inFile.size() && position < shown.size() && fields(inFile[position]) == fields(shown[position]);
     if (!same)
         throw pm::store::RecordGone("The selected color is no longer at its place in " +
                                     at.records(pm::store::Store::Colors).string() + "; the list has been reloaded.");

@@ -285,7 +285,8 @@ TEST_F(CustomColours, AStaleSelectionAfterEmptyIsRefusedAndTheListReloaded) {
 TEST_F(CustomColours, ARowWhoseRecordChangedInTheFileIsNotReplaced) {
     Load("0|Sky|a|135|206|235|01.01.2004 00:00:00\r\n1|Red|b|255|000|000|01.01.2004 00:00:00\r\n");
     // Edited behind the list: position 1 now holds another colour.
-    const std::string edited = "0|Sky|a|135|206|235|01.01.2004 00:00:00\r\n5|Blue|c|000|000|255|01.01.2004 00:00:00\r\n";
+    const std::string edited =
+        "0|Sky|a|135|206|235|01.01.2004 00:00:00\r\n5|Blue|c|000|000|255|01.01.2004 00:00:00\r\n";
     folder.Write("database/colors.pmr", edited);
     SetColour(1, 1, 1);
     Select(1);
