@@ -137,7 +137,11 @@ bool TumNumberEdit::ReadText(const QString& text, std::int32_t& out) const {
         out = static_cast<std::int32_t>(v);
         return true;
     }
-    // Hexadecimal and binary read every character and wrap around in 32 bits.
+    // Hexadecimal and binary wrap around in 32 bits. A pasted character that
+    // is not a digit of the notation makes the text unreadable: "G" must not
+    // pass as 16, nor "12" as binary 2.
+    for (QChar ch : text)
+        if (!allowed_.contains(ch)) return false;
     std::uint32_t sum = 0;
     std::uint32_t weight = 1;
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
@@ -160,7 +164,7 @@ void TumNumberEdit::ChangeCheck() {
         value_ = 0;
     } else {
         std::int32_t v = 0;
-        bool accept = ReadText(current, v);
+        bool accept = ReadText(current, v);  // unreadable text is rejected
         if (accept && maxValue_ != 0) {
             const QString m = ValueText(maxValue_, kind_);
             const QString t = kind_ == TumNumberEditKind::neHex ? current.toUpper() : current;

@@ -184,6 +184,19 @@ TEST(NumberEdit, PastedTextGoesThroughTheChangeCheck) {
     hex.paste();
     EXPECT_EQ(hex.Value(), 153);
 
+    // Pasted letters that are not digits of the notation are put back.
+    for (const auto& [kind, pasted] : {std::pair{TumNumberEditKind::neHex, "G"}, std::pair{TumNumberEditKind::neBin, "12"}}) {
+        TumNumberEdit e;
+        Configure(e, kind, 0, 0);
+        e.SetValue(1);
+        Type(e, QStringLiteral("1"));
+        const QString before = e.text();
+        QGuiApplication::clipboard()->setText(QLatin1String(pasted));
+        e.selectAll();
+        e.paste();
+        EXPECT_EQ(e.text(), before) << pasted;
+    }
+
     TumNumberEdit bounded;
     Configure(bounded, TumNumberEditKind::neDec, 3, 255);
     Type(bounded, QStringLiteral("1"));  // records "01" as the last good text

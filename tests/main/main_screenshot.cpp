@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
     }
     w.show();
     QApplication::processEvents();
+    if (QWidget* f = QApplication::focusWidget()) qInfo("focus: %s", qPrintable(f->objectName()));
     return w.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
