@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -152,9 +153,12 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     for (const auto& s : pm::CommonSymbols()) AddRow(TC_List_Common, s.symbol, s.meaning);
     TC_List_Common->hide();
 
-    // A double click also appends, on a row or on empty space below the rows.
-    TC_List_Colors->viewport()->installEventFilter(this);
-    TC_List_Common->viewport()->installEventFilter(this);
+    // A double click also appends, on a row or on empty space below the rows;
+    // so does Enter for keyboard users.
+    for (QTreeWidget* list : {TC_List_Colors, TC_List_Common}) {
+        list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
+    }
 
     connect(TC_Add, &QToolButton::clicked, this, &Tpmx_temhelp::TC_AddClick);
     connect(TC_Copy, &QToolButton::clicked, this, &Tpmx_temhelp::TC_AddClick);
@@ -170,6 +174,13 @@ bool Tpmx_temhelp::eventFilter(QObject* watched, QEvent* event) {
         (watched == TC_List_Colors->viewport() || watched == TC_List_Common->viewport())) {
         TC_AddClick();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && (watched == TC_List_Colors || watched == TC_List_Common)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TC_AddClick();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

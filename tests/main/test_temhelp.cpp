@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -78,11 +79,14 @@ TEST_F(SymbolWindow, OnlyTheVisibleListCounts) {
     Select(symbols.TC_List_Common, QStringLiteral("%%"));
     DoubleClick(symbols.TC_List_Common, QPoint(10, 5));
     EXPECT_EQ(main.TO_Code->text(), QStringLiteral("#%%"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(symbols.TC_List_Common, &enter);
+    EXPECT_EQ(main.TO_Code->text(), QStringLiteral("#%%%%"));
 
     symbols.TC_Colors->click();
     EXPECT_EQ(symbols.TC_Label->text(), QStringLiteral("Color Symbols"));
     symbols.TC_Add->click();
-    EXPECT_EQ(main.TO_Code->text(), QStringLiteral("#%%%r"));
+    EXPECT_EQ(main.TO_Code->text(), QStringLiteral("#%%%%%r"));
 }
 
 TEST_F(SymbolWindow, AppendGoesPastTheTypingLimitWhichReturnsOnceShorter) {
