@@ -1,5 +1,6 @@
 #include "picker/screen_sampler.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -49,7 +50,16 @@ std::uint32_t PixelOf(const QImage& img, QPoint p) {
 
 ScreenSampler& sampler() {
     auto& s = Current();
-    if (!s) s = MakePlatformSampler();
+    if (!s) {
+        s = MakePlatformSampler();
+        // Gone with the application object: the portal sampler's bus
+        // connection must not outlive it.
+        static const bool once = [] {
+            qAddPostRoutine([] { Current().reset(); });
+            return true;
+        }();
+        (void)once;
+    }
     return *s;
 }
 
