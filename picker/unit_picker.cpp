@@ -106,11 +106,9 @@ Tpmx_picker::Tpmx_picker(QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(86, 72, 75, 25);
     Button1->setToolTip(QStringLiteral("Save & Close"));
-    Button1->setAutoDefault(false);
     Button2 = new QPushButton(QStringLiteral("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(6, 72, 75, 25);
-    Button2->setAutoDefault(false);
     setTabOrder(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &Tpmx_picker::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tpmx_picker::Button2Click);
