@@ -118,20 +118,24 @@ std::vector<KeyTable> BuildTables() {
              {"line-02-09", "description", "", {Column(kMain, "PB_List", 5)}},
          }});
 
-    tables.push_back({"database tools window",
-                      {
-                          {"line-03-01", "Reindex", "", {Hint(kBase, "DS_Templ_Reindex"), Hint(kBase, "DS_Color_Reindex")}},
-                          {"line-03-02", "Empty", "", {Hint(kBase, "DS_Templ_Clear"), Hint(kBase, "DS_Color_Clear")}},
-                          {"line-03-03", "Templates", ": ", {Caption(kBase, "DS_Templ")}},
-                          {"line-03-04", "Custom Colors", ": ", {Caption(kBase, "DS_Color")}},
-                          {"line-03-05", "Total", "", {Caption(kBase, "DS_Templ_Total"), Caption(kBase, "DS_Color_Total")}},
-                          {"line-03-06", "Next Index", "", {Caption(kBase, "DS_Templ_Next"), Caption(kBase, "DS_Color_Next")}},
-                          {"line-01", "Cancel", "", {Caption(kBase, "DS_Close")}},
-                      }});
+    tables.push_back(
+        {"database tools window",
+         {
+             {"line-03-01", "Reindex", "", {Hint(kBase, "DS_Templ_Reindex"), Hint(kBase, "DS_Color_Reindex")}},
+             {"line-03-02", "Empty", "", {Hint(kBase, "DS_Templ_Clear"), Hint(kBase, "DS_Color_Clear")}},
+             {"line-03-03", "Templates", ": ", {Caption(kBase, "DS_Templ")}},
+             {"line-03-04", "Custom Colors", ": ", {Caption(kBase, "DS_Color")}},
+             {"line-03-05", "Total", "", {Caption(kBase, "DS_Templ_Total"), Caption(kBase, "DS_Color_Total")}},
+             {"line-03-06", "Next Index", "", {Caption(kBase, "DS_Templ_Next"), Caption(kBase, "DS_Color_Next")}},
+             {"line-01", "Cancel", "", {Caption(kBase, "DS_Close")}},
+         }});
 
     tables.push_back({"name windows",
                       {
-                          {"line-04-01", "Color Name", ":", {Caption(kCustom, "CC_Name_Label"), Caption(kTmcustom, "TC_Name_Label")}},
+                          {"line-04-01",
+                           "Color Name",
+                           ":",
+                           {Caption(kCustom, "CC_Name_Label"), Caption(kTmcustom, "TC_Name_Label")}},
                           {"line-04-02", "Color Description", ":", {Caption(kCustom, "CC_Desc_Label")}},
                           {"line-01", "Cancel", "", {Caption(kCustom, "CC_Cancel"), Caption(kTmcustom, "TC_Cancel")}},
                           {"line-02", "OK", "", {Caption(kCustom, "CC_Ok"), Caption(kTmcustom, "TC_Ok")}},
@@ -202,9 +206,7 @@ const std::vector<KeyTable>& KeyTables() {
 
 // ---- catalogue --------------------------------------------------------------------
 
-std::filesystem::path CatalogueFile(const std::filesystem::path& programDir) {
-    return programDir / "languages.ini";
-}
+std::filesystem::path CatalogueFile(const std::filesystem::path& programDir) { return programDir / "languages.ini"; }
 
 std::vector<std::string> LoadLanguageNamesFrom(std::string_view catalogue) {
     std::int64_t total = 0;
@@ -241,17 +243,14 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
-std::optional<std::filesystem::path> LanguageFile(const std::filesystem::path& programDir,
-                                                  std::string_view baseName) {
+std::optional<std::filesystem::path> LanguageFile(const std::filesystem::path& programDir, std::string_view baseName) {
     if (!IsPlainFileName(baseName)) return std::nullopt;
     return programDir / "langs" / (std::string(baseName) + ".mwl");
 }
 
 // ---- translation -----------------------------------------------------------------
 
-TLanguageInfo EnglishLanguageInfo() {
-    return {"English", "Varnholt", std::string(maker::kEnglishAuthorEmail)};
-}
+TLanguageInfo EnglishLanguageInfo() { return {"English", "Varnholt", std::string(maker::kEnglishAuthorEmail)}; }
 
 TLanguageInfo& LanguageInfo() {
     static TLanguageInfo info = EnglishLanguageInfo();

@@ -29,10 +29,10 @@ struct TextTarget {
     std::string_view window;  // form name, e.g. "pmx_main"
     std::string_view object;  // objectName of the control; empty for the title
     TargetKind kind = TargetKind::Caption;
-    int column = 0;                            // for TargetKind::Column
-    std::string_view prefix;                   // fixed text before the translation
-    std::optional<std::string_view> english;   // text for a missing key, when not the row's
-    std::optional<std::string_view> suffix;    // when not the row's
+    int column = 0;                           // for TargetKind::Column
+    std::string_view prefix;                  // fixed text before the translation
+    std::optional<std::string_view> english;  // text for a missing key, when not the row's
+    std::optional<std::string_view> suffix;   // when not the row's
 };
 
 struct KeyRow {
@@ -82,13 +82,12 @@ bool IsPlainFileName(std::string_view name);
 
 // programDir/langs/<base>.mwl; nullopt when the base name is not a plain
 // file name, so a catalogue entry can never reach outside the langs folder.
-std::optional<std::filesystem::path> LanguageFile(const std::filesystem::path& programDir,
-                                                  std::string_view baseName);
+std::optional<std::filesystem::path> LanguageFile(const std::filesystem::path& programDir, std::string_view baseName);
 
 // ---- translation -----------------------------------------------------------------
 
 struct TLanguageInfo {
-    std::string Name;    // UTF-8 display text
+    std::string Name;  // UTF-8 display text
     std::string Author;
     std::string Email;
 };

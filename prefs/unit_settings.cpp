@@ -83,7 +83,8 @@ void Tpmx_settings::BuildWindow() {
     SE_Other = MakeGroup(this, "SE_Other", QStringLiteral("Other Options: "), {8, 72, 304, 84});
     SE_Other_Splash =
         MakeCheck(SE_Other, "SE_Other_Splash", QStringLiteral("Show Splashscreen on Startup"), {12, 18, 284, 18});
-    SE_Other_Format = MakeCheck(SE_Other, "SE_Other_Format", QStringLiteral("Change Format on Select"), {12, 38, 284, 18});
+    SE_Other_Format =
+        MakeCheck(SE_Other, "SE_Other_Format", QStringLiteral("Change Format on Select"), {12, 38, 284, 18});
     SE_Other_Exit = MakeCheck(SE_Other, "SE_Other_Exit", QStringLiteral("Confirmation on Exit"), {12, 58, 284, 18});
 
     SE_Lang = MakeGroup(this, "SE_Lang", QStringLiteral("Language Settings: "), {8, 160, 304, 138});

@@ -7,9 +7,7 @@
 
 namespace pm {
 
-std::filesystem::path WorkspaceFile(const std::filesystem::path& programDir) {
-    return programDir / "workspace.ini";
-}
+std::filesystem::path WorkspaceFile(const std::filesystem::path& programDir) { return programDir / "workspace.ini"; }
 
 TWorkspace ReadWorkspace(const std::filesystem::path& file) {
     TWorkspace w;

@@ -10,8 +10,8 @@
 namespace pm {
 
 struct TWorkspace {
-    bool FormatPanel = true;   // panels/format: the two output groups shown
-    bool CustomPanel = true;   // panels/custom: the custom colours group shown
+    bool FormatPanel = true;    // panels/format: the two output groups shown
+    bool CustomPanel = true;    // panels/custom: the custom colours group shown
     std::int64_t MainLeft = 0;  // position/main_left
     std::int64_t MainTop = 0;
     std::int64_t PickerLeft = 0;

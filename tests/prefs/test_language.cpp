@@ -148,15 +148,22 @@ TEST(LanguageTranslation, PresentKeysTranslateMissingKeysStayEnglishEmptyKeysEmp
 TEST(LanguageTranslation, Windows1252BytesAreShownAsTheirCharacters) {
     const auto texts = pm::TranslateFrom(
         "[translation]\nline-02-05=Eigene Farben f\xFCr \x80\n"
-        "dialog-01=Gr\xF6\xDF" "e\n[info]\nName=Fran\xE7" "ais\n");
+        "dialog-01=Gr\xF6\xDF"
+        "e\n[info]\nName=Fran\xE7"
+        "ais\n");
     EXPECT_EQ(TextOf(texts, "pmx_main", "Palette"), "Eigene Farben f\xC3\xBCr \xE2\x82\xAC: ");
-    EXPECT_EQ(MessageOf(texts, "dialog-01"), "Gr\xC3\xB6\xC3\x9F" "e");
-    EXPECT_EQ(texts.info.Name, "Fran\xC3\xA7" "ais");
+    EXPECT_EQ(MessageOf(texts, "dialog-01"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e");
+    EXPECT_EQ(texts.info.Name,
+              "Fran\xC3\xA7"
+              "ais");
 }
 
 TEST(LanguageTranslation, PublishingALaterLanguageLeavesNothingOfTheEarlierOne) {
-    pm::PublishLanguage(pm::TranslateFrom("[translation]\ndialog-04=Best\xC3\xA4tigen\ndialog-06=Gespeichert.\n"
-                                          "[info]\nName=Deutsch\n"));
+    pm::PublishLanguage(
+        pm::TranslateFrom("[translation]\ndialog-04=Best\xC3\xA4tigen\ndialog-06=Gespeichert.\n"
+                          "[info]\nName=Deutsch\n"));
     EXPECT_EQ(pm::MessageTexts().Get("dialog-04"), "Best\xC3\xA4tigen");
     EXPECT_EQ(pm::LanguageInfo().Name, "Deutsch");
 
@@ -178,8 +185,11 @@ TEST(LanguageCatalogue, NamesFollowTheTotal) {
         {"", {}},
         {"[languages]\ntotal=abc\n[list]\nname1=Deutsch\n", {}},
         {"[languages]\ntotal=-3\n[list]\nname1=Deutsch\n", {}},
-        {"[languages]\ntotal=2\n[list]\nname1=Deutsch\nname2=Fran\xE7" "ais\nname3=Espa\xF1ol\n",
-         {"Deutsch", "Fran\xE7" "ais"}},
+        {"[languages]\ntotal=2\n[list]\nname1=Deutsch\nname2=Fran\xE7"
+         "ais\nname3=Espa\xF1ol\n",
+         {"Deutsch",
+          "Fran\xE7"
+          "ais"}},
         {"[languages]\ntotal=0x3\n[list]\nname1=Deutsch\nname3=Espa\xC3\xB1ol\n", {"Deutsch", "", "Espa\xC3\xB1ol"}},
     };
     for (const auto& c : cases) EXPECT_EQ(pm::LoadLanguageNamesFrom(c.catalogue), c.names) << c.catalogue;
@@ -206,10 +216,9 @@ TEST(LanguageFile, OnlyPlainFileNamesAreOpened) {
         const char* name;
         bool plain;
     } cases[] = {
-        {"deutsch", true}, {"1", true},          {"de.v2", true},     {"..de", true},
-        {"", false},       {".", false},         {"..", false},       {"../deutsch", false},
-        {"a/b", false},    {"a\\b", false},      {"/etc/x", false},   {"C:deutsch", false},
-        {"de\nx", false},  {"..\\..\\x", false},
+        {"deutsch", true}, {"1", true},          {"de.v2", true},       {"..de", true},       {"", false},
+        {".", false},      {"..", false},        {"../deutsch", false}, {"a/b", false},       {"a\\b", false},
+        {"/etc/x", false}, {"C:deutsch", false}, {"de\nx", false},      {"..\\..\\x", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pm::IsPlainFileName(c.name), c.plain) << c.name;

@@ -56,12 +56,16 @@ public:
                   "lang3=partial\nname3=Partial\n"
                   "lang4=../evil\nname4=Evil\n"
                   "lang5=ansi\nname5=Ansi\n"
-                  "lang6=francais\nname6=Fran\xC3\xA7" "ais\n");
-        dir.Write("langs/partial.mwl",
-                  "[translation]\nline-02-01=Farbe bearbeiten\nline-02-05=\nline-04-01=Name & Art\nline-01-23=<i>Format</i>\n"
-                  "line-01-04=<b>Einstellungen</b>\nline-01=Abbruch & Ende\ndialog-06=Gespeichert.\n");
+                  "lang6=francais\nname6=Fran\xC3\xA7"
+                  "ais\n");
+        dir.Write(
+            "langs/partial.mwl",
+            "[translation]\nline-02-01=Farbe bearbeiten\nline-02-05=\nline-04-01=Name & Art\nline-01-23=<i>Format</i>\n"
+            "line-01-04=<b>Einstellungen</b>\nline-01=Abbruch & Ende\ndialog-06=Gespeichert.\n");
         dir.Write("evil.mwl", "[translation]\nline-02-05=Gotcha\n");
-        dir.Write("langs/ansi.mwl", "[translation]\nline-02-05=Eigene Farben f\xFCr \x80\n[info]\nName=Fran\xE7" "ais\n");
+        dir.Write("langs/ansi.mwl",
+                  "[translation]\nline-02-05=Eigene Farben f\xFCr \x80\n[info]\nName=Fran\xE7"
+                  "ais\n");
         dir.Write("database/templates.pmr", "");
         dir.Write("database/colors.pmr", "");
         pm::gui::SetProgramDir(dir.path());
@@ -99,7 +103,7 @@ protected:
 
     QWidget* Window(std::string_view form) {
         for (QWidget* w : std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about,
-                                                         &net, &base, &settings})
+                                                          &net, &base, &settings})
             if (w->objectName() == pm::gui::ToQ(form)) return w;
         return nullptr;
     }
@@ -128,7 +132,8 @@ protected:
             if (label->textFormat() != Qt::PlainText) return QStringLiteral("<not plain>");
             return label->buddy() ? label->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : label->text();
         }
-        if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        if (auto* group = qobject_cast<QGroupBox*>(control))
+            return group->title().replace(QStringLiteral("&&"), QStringLiteral("&"));
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             return button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
         return QStringLiteral("<unknown kind>");
@@ -145,7 +150,9 @@ protected:
 TEST_F(MainPrefs, AFirstStartReadsTheCatalogueAndHasEveryOptionOff) {
     // The main window's creation step has read languages.ini; no settings.ini.
     EXPECT_EQ(pm::LanguageNames().size(), 6u);
-    EXPECT_EQ(pm::LanguageNames()[5], "Fran\xC3\xA7" "ais");
+    EXPECT_EQ(pm::LanguageNames()[5],
+              "Fran\xC3\xA7"
+              "ais");
     const auto& s = pm::ProgramSettings();
     EXPECT_FALSE(s.AutoSaveWorkspace || s.ConfirmWorkspaceSave || s.ShowSplash || s.ChangeFormatOnSelect ||
                  s.ConfirmExit);
@@ -304,8 +311,9 @@ TEST_F(MainPrefs, WorkspaceRoundTrip) {
 
 TEST_F(MainPrefs, RestoreTakesNegativesAsZeroAndRescuesLostPlaces) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    folder.dir.Write("workspace.ini", "[panels]\nformat=0\ncustom=0\n[position]\nmain_left=-20\nmain_top=40\n"
-                                      "[combo]\nformat=9\n");
+    folder.dir.Write("workspace.ini",
+                     "[panels]\nformat=0\ncustom=0\n[position]\nmain_left=-20\nmain_top=40\n"
+                     "[combo]\nformat=9\n");
     const int fullHeight = main.height();
     main.LoadWorkspace();
     EXPECT_EQ(main.pos(), QPoint(screen.x() + 0, 40));

@@ -24,7 +24,9 @@ protected:
 
     void SetUp() override {
         pm::gui::SetProgramDir(dir.path());
-        pm::LanguageNames() = {"English", "Deutsch", "Fran\xC3\xA7" "ais"};
+        pm::LanguageNames() = {"English", "Deutsch",
+                               "Fran\xC3\xA7"
+                               "ais"};
         pm::ProgramSettings() = pm::TProgramSettings{};
     }
     void TearDown() override {

@@ -55,7 +55,8 @@ TEST(WorkspaceFile, MissingOrUnreadableValuesTakeTheirDefaults) {
     EXPECT_EQ(r.PickerTop, 0);
     EXPECT_EQ(r.Format, 0);
 
-    dir.Write("workspace.ini", "[PANELS]\nformat=abc\ncustom=7\n[position]\nmain_left=0x10\nmain_top= 12 \n[combo]\nformat=x\n");
+    dir.Write("workspace.ini",
+              "[PANELS]\nformat=abc\ncustom=7\n[position]\nmain_left=0x10\nmain_top= 12 \n[combo]\nformat=x\n");
     r = pm::ReadWorkspace(pm::WorkspaceFile(dir.path()));
     EXPECT_TRUE(r.FormatPanel);
     EXPECT_TRUE(r.CustomPanel);
@@ -83,13 +84,13 @@ TEST(PlaceWindow, KeepsReachablePlacesAndRescuesLostOnes) {
         int x, y;
     } cases[] = {
         {120, 80, two, 120, 80},
-        {-20, 80, two, 0, 80},        // negatives are taken as 0
+        {-20, 80, two, 0, 80},  // negatives are taken as 0
         {-20, -5, two, 0, 0},
-        {2000, 500, two, 2000, 500},  // on the second screen
-        {5000, 300, two, 3200 - 640, 300},   // right of everything: onto the second screen
+        {2000, 500, two, 2000, 500},          // on the second screen
+        {5000, 300, two, 3200 - 640, 300},    // right of everything: onto the second screen
         {2500, 1050, two, 2500, 1024 - 500},  // below the shorter screen
         {100, 3000, two, 100, 1080 - 500},
-        {5000, 5000, {}, 5000, 5000},  // nothing known about the screens
+        {5000, 5000, {}, 5000, 5000},            // nothing known about the screens
         {5000, 5000, {{0, 0, 400, 300}}, 0, 0},  // window larger than the screen
         {std::int64_t{1} << 40, 10, two, 3200 - 640, 10},
     };
