@@ -11,3 +11,9 @@ add_custom_command(
   DEPENDS render_icon ${PIGMENTA_ICON_SVG}
   COMMENT "Rendering the application icon")
 add_custom_target(app_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/hicolor/256x256/apps/com.marlowen.Pigmenta.png)
+
+# A window screenshot tool for the documentation script.
+add_executable(screenshot ${CMAKE_SOURCE_DIR}/tools/screenshot.cpp)
+target_link_libraries(screenshot PRIVATE Qt6::Gui)
+target_compile_definitions(screenshot PRIVATE QT_NO_CAST_FROM_ASCII)
+set_target_properties(screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
