@@ -113,6 +113,40 @@ TEST_F(MainWindow, StartsWithBlackConverted) {
     EXPECT_EQ(main.PB_List->columnWidth(5), 235);
 }
 
+TEST_F(MainWindow, ChannelFieldsAreSetUpAsTheirFormats) {
+    struct Case {
+        TumNumberEdit* field;
+        TUpDown* spin;
+        TumNumberEditKind kind;
+        int maxLength;
+        int max;
+    };
+    const auto dec = TumNumberEditKind::neDec;
+    const auto hex = TumNumberEditKind::neHex;
+    const Case cases[] = {
+        {main.CE_Rgb_R, main.CE_Rgb_R_Spin, dec, 3, 255},    {main.CE_Rgb_B, main.CE_Rgb_B_Spin, dec, 3, 255},
+        {main.CE_RgbH_G, main.CE_RgbH_G_Spin, hex, 2, 255},  {main.CE_Hsv_H, main.CE_Hsv_H_Spin, dec, 3, 360},
+        {main.CE_Hsv_S, main.CE_Hsv_S_Spin, dec, 3, 100},    {main.CE_Hsv_V, main.CE_Hsv_V_Spin, dec, 3, 255},
+        {main.CE_Cmy_M, main.CE_Cmy_M_Spin, dec, 3, 100},    {main.CE_Cmyk_K, main.CE_Cmyk_K_Spin, dec, 3, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        EXPECT_EQ(c.field->Kind(), c.kind);
+        EXPECT_EQ(c.field->maxLength(), c.maxLength);
+        EXPECT_EQ(c.field->MaxValue(), c.max);
+        EXPECT_EQ(c.field->Alignment(), TAlignment::taRightJustify);
+        EXPECT_EQ(c.field->size(), QSize(41, 21));
+        EXPECT_EQ(c.field->text(), QStringLiteral("0"));
+        EXPECT_EQ(c.spin->Min(), 0);
+        EXPECT_EQ(c.spin->Max(), c.max);
+    }
+    EXPECT_TRUE(main.FO_Php_Edit->isReadOnly());
+    EXPECT_EQ(main.FO_Php_Edit->size(), QSize(121, 21));
+    EXPECT_EQ(main.TO_Code->maxLength(), 255);
+    EXPECT_EQ(main.CC_Color->size(), QSize(41, 97));
+    EXPECT_EQ(main.CC_Color->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_F(MainWindow, TypingRunsTheWholeChain) {
     Type(main.CE_Rgb_R, QStringLiteral("255"));
     Type(main.CE_Rgb_G, QStringLiteral("128"));
