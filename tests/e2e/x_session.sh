@@ -17,6 +17,14 @@ start_x() {
     fi
     rm -f "$fifo"
     export DISPLAY=":$display"
+    # Wait until the server answers before a client needs it.
+    local i
+    for i in $(seq 1 100); do
+        xwininfo -root >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "Xvfb on $DISPLAY does not answer" >&2
+    return 1
 }
 
 stop_x() {
