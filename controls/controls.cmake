@@ -5,5 +5,7 @@ if(PIGMENTA_BUILD_GUI)
     ${CMAKE_CURRENT_LIST_DIR}/qt_updown.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_updown.h
     ${CMAKE_CURRENT_LIST_DIR}/qt_shape.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/qt_shape.h)
+    ${CMAKE_CURRENT_LIST_DIR}/qt_shape.h
+    ${CMAKE_CURRENT_LIST_DIR}/qt_widgets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_widgets.h)
 endif()

@@ -1,5 +1,7 @@
 #include "main/unit_main.h"
 
+#include "controls/qt_widgets.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -43,42 +45,15 @@ const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 
-// The grid lines of a report-style list.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(p, option, index);
-        p->save();
-        p->setPen(option.palette.color(QPalette::Midlight).darker(110));
-        p->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        p->restore();
-    }
-};
-
 QToolButton* FlatButton(QWidget* parent, const char* name, int x, int y, int size, const char* icon,
                         const char* hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, y, size, size);
-    b->setAutoRaise(true);
-    b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
-    const int iconSize = size >= 30 ? size - 10 : size - 6;
-    b->setIconSize(QSize(iconSize, iconSize));
-    b->setToolTip(QLatin1String(hint));
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
+    return pm::gui::FlatButton(parent, name, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
+                               size >= 30 ? size - 10 : size - 6, QLatin1String(hint), QRect(x, y, size, size));
 }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    l->setAlignment(align);
-    return l;
+    return pm::gui::PlainLabel(parent, name, text, QRect(x, y, w, h), align);
 }
 
 void SetTextColour(QLabel* l, const QColor& c, bool bold) {
@@ -398,7 +373,7 @@ void Tpmx_main::BuildWindow() {
     PB_List->setSelectionBehavior(QAbstractItemView::SelectRows);
     PB_List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PB_List->setSortingEnabled(false);
-    PB_List->setItemDelegate(new GridDelegate(PB_List));
+    PB_List->setItemDelegate(new pm::gui::GridDelegate(PB_List));
     {
         QHeaderView* h = PB_List->header();
         h->setStretchLastSection(false);

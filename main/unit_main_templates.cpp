@@ -91,13 +91,9 @@ void Tpmx_main::TO_AddClick() {
 
 void Tpmx_main::TO_QuickClick() {
     try {
-        Tpmx_tmcustom* name = pm::gui::windows().pmx_tmcustom;
-        if (!name) return;
-        pm::gui::AcceptedFlag() = false;
-        name->exec();
-        if (!pm::gui::AcceptedFlag()) return;
-        pm::store::AddTemplate(TemplateStore(), pm::gui::FromQ(name->TC_Name->text()),
-                               pm::gui::FromQ(TO_Code->text()));
+        std::string name;
+        if (!pm::gui::AskTemplateName(name)) return;
+        pm::store::AddTemplate(TemplateStore(), name, pm::gui::FromQ(TO_Code->text()));
         FillTemplate();
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));

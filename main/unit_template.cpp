@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "controls/qt_widgets.h"
 #include "main/app_paths.h"
 #include "main/qt_font.h"
 #include "main/qt_text.h"
@@ -24,39 +25,9 @@ static void LoadTemplateIcons() { Q_INIT_RESOURCE(icons_templates); }
 
 namespace {
 
-// Report-style lists show grid lines between rows and columns.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QColor(0xd4, 0xd0, 0xc8));
-        const QRect r = option.rect;
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->restore();
-    }
-};
-
 QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, const QString& hint,
                         const QRect& place) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(20, 20));
-    button->setToolTip(hint);
-    button->setGeometry(place);
-    return button;
-}
-
-QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    return label;
+    return pm::gui::FlatButton(parent, name, icon, 20, hint, place);
 }
 
 pm::store::Location TemplateStore() { return pm::store::Location{pm::gui::ProgramDir(), {}}; }
@@ -85,7 +56,7 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     EX_List->setSelectionMode(QAbstractItemView::SingleSelection);
     EX_List->setSelectionBehavior(QAbstractItemView::SelectRows);
     EX_List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    EX_List->setItemDelegate(new GridDelegate(EX_List));
+    EX_List->setItemDelegate(new pm::gui::GridDelegate(EX_List));
     EX_List->setColumnCount(3);
     EX_List->setHeaderLabels({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("template")});
     EX_List->header()->setSectionsMovable(false);
@@ -96,12 +67,12 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     Preview = new QGroupBox(QStringLiteral("Preview: "), this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setGeometry(8, 160, 297, 70);
-    PR_Templ_Label = PlainLabel(Preview, "PR_Templ_Label", QStringLiteral("Template:"), QRect(8, 20, 94, 14));
+    PR_Templ_Label = pm::gui::PlainLabel(Preview, "PR_Templ_Label", QStringLiteral("Template:"), QRect(8, 20, 94, 14));
     PR_Templ = new QLineEdit(Preview);
     PR_Templ->setObjectName(QStringLiteral("PR_Templ"));
     PR_Templ->setGeometry(104, 16, 185, 21);
     PR_Templ_Label->setBuddy(PR_Templ);
-    PR_Out_Label = PlainLabel(Preview, "PR_Out_Label", QStringLiteral("Preview:"), QRect(8, 44, 94, 14));
+    PR_Out_Label = pm::gui::PlainLabel(Preview, "PR_Out_Label", QStringLiteral("Preview:"), QRect(8, 44, 94, 14));
     PR_Out = new QLineEdit(Preview);
     PR_Out->setObjectName(QStringLiteral("PR_Out"));
     PR_Out->setGeometry(104, 40, 185, 21);
@@ -212,12 +183,9 @@ void Tpmx_template::Refused(const std::exception& e) {
 
 void Tpmx_template::BT_AddClick() {
     try {
-        Tpmx_tmcustom* name = pm::gui::windows().pmx_tmcustom;
-        if (!name) return;
-        pm::gui::AcceptedFlag() = false;
-        name->exec();
-        if (!pm::gui::AcceptedFlag()) return;
-        pm::store::AddTemplate(TemplateStore(), pm::gui::FromQ(name->TC_Name->text()), pm::gui::FromQ(PR_Templ->text()));
+        std::string name;
+        if (!pm::gui::AskTemplateName(name)) return;
+        pm::store::AddTemplate(TemplateStore(), name, pm::gui::FromQ(PR_Templ->text()));
         FillList();
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "main/qt_font.h"
+#include "main/qt_text.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
 
@@ -81,4 +82,14 @@ void Tpmx_tmcustom::TC_OkClick() {
 void Tpmx_tmcustom::TC_CancelClick() {
     pm::gui::AcceptedFlag() = false;
     reject();
+}
+
+bool pm::gui::AskTemplateName(std::string& name) {
+    Tpmx_tmcustom* window = windows().pmx_tmcustom;
+    if (!window) return false;
+    AcceptedFlag() = false;
+    window->exec();
+    if (!AcceptedFlag()) return false;
+    name = FromQ(window->TC_Name->text());
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,3 +30,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+namespace pm::gui {
+
+// Clears the accepted flag, shows the template name window modally and, when
+// it was left with OK, stores the typed name as UTF-8 bytes and returns true.
+bool AskTemplateName(std::string& name);
+
+}  // namespace pm::gui

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "controls/qt_shape.h"
+#include "controls/qt_widgets.h"
 #include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/unit_main.h"
@@ -57,31 +58,9 @@ void SetTextPastLimit(QLineEdit* edit, const QString& text) {
 
 namespace {
 
-// Report-style lists show grid lines between rows and columns.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QColor(0xd4, 0xd0, 0xc8));
-        const QRect r = option.rect;
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->restore();
-    }
-};
-
 QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, const QString& hint,
                         const QRect& place) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setToolTip(hint);
-    button->setGeometry(place);
-    return button;
+    return pm::gui::FlatButton(parent, name, icon, 16, hint, place);
 }
 
 QTreeWidget* SymbolList(QWidget* parent, const char* name) {
@@ -95,7 +74,7 @@ QTreeWidget* SymbolList(QWidget* parent, const char* name) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setItemDelegate(new GridDelegate(list));
+    list->setItemDelegate(new pm::gui::GridDelegate(list));
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("Symbol"), QStringLiteral("Value")});
     list->header()->setSectionsMovable(false);
