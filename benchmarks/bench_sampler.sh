@@ -8,7 +8,7 @@ build=${1:-build}
 program="$build/benchmarks/bench_sampler"
 [ -x "$program" ] || { echo "build the bench_sampler target first ($program)"; exit 1; }
 fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$fdfile"' EXIT
 for _ in $(seq 100); do

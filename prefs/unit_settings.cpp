@@ -12,6 +12,7 @@
 
 #include <exception>
 
+#include "controls/qt_widgets.h"
 #include "main/app_paths.h"
 #include "main/qt_font.h"
 #include "main/qt_text.h"
@@ -105,12 +106,9 @@ void Tpmx_settings::BuildWindow() {
     SE_Langs->setEditable(false);
     SE_Langs->setGeometry(124, 104, 138, 22);
 
-    SE_Select = new QToolButton(SE_Lang);
-    SE_Select->setObjectName(QStringLiteral("SE_Select"));
-    SE_Select->setAutoRaise(true);
-    SE_Select->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    SE_Select->setToolTip(QStringLiteral("Click to Select Language"));
-    SE_Select->setGeometry(266, 102, 26, 26);
+    // The program's own picture: a theme icon lookup costs a fifth of the start-up.
+    SE_Select = pm::gui::FlatButton(SE_Lang, "SE_Select", QStringLiteral(":/icons/select.svg"), 18,
+                                    QStringLiteral("Click to Select Language"), QRect(266, 102, 26, 26));
 
     SE_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     SE_Cancel->setObjectName(QStringLiteral("SE_Cancel"));

@@ -10,7 +10,7 @@ done
 
 work=$(mktemp -d)
 fdfile="$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xvfb=$!
 app=
 cleanup() {
