@@ -17,3 +17,9 @@ add_executable(screenshot ${CMAKE_SOURCE_DIR}/tools/screenshot.cpp)
 target_link_libraries(screenshot PRIVATE Qt6::Gui)
 target_compile_definitions(screenshot PRIVATE QT_NO_CAST_FROM_ASCII)
 set_target_properties(screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+# A window of one colour, the picker's target in the end-to-end flows.
+add_executable(solid_window ${CMAKE_SOURCE_DIR}/tools/solid_window.cpp)
+target_link_libraries(solid_window PRIVATE Qt6::Widgets)
+target_compile_definitions(solid_window PRIVATE QT_NO_CAST_FROM_ASCII)
+set_target_properties(solid_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

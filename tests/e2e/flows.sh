@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Drives the real pigmenta like a person, on its own Xvfb screen: pointer and
 # keys through xdotool, the clipboard through xclip. Each flow is bounded in
-# time. Usage: flows.sh BIN_DIR   (the built program folder)
+# time. Usage: flows.sh BIN_DIR TOOLS_DIR  (the built program folder, and the
+# folder of the helper tools, for a window of known colour)
 set -uo pipefail
 bin_dir=$1
+tools_dir=$2
 for tool in Xvfb xdotool xclip xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
@@ -13,8 +15,10 @@ fdfile="$work/display"
 Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xvfb=$!
 app=
+solid=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$solid" ] && kill "$solid" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -151,7 +155,28 @@ click 21 61; h2=$(client_height "$main")
 click 21 61; click 21 21; h3=$(client_height "$main")
 [ "$h0 $h1 $h2 $h3" = "494 334 174 494" ] && pass "heights $h0 $h1 $h2 $h3" || fail "client heights: $h0 $h1 $h2 $h3"
 
-# 6. Save the workspace with the output panels hidden, restart, find it so.
+# 6. Pick a colour from a window of known colour and use it.
+"$tools_dir/solid_window" '#C04080' 700 600 200 200 >/dev/null 2>&1 &
+solid=$!
+wait_window solid >/dev/null || fail "the coloured window did not map"
+click 465 21                                   # Color Picker Tool
+picker=$(wait_window "Color Picker") || fail "the picker window did not open"
+if [ -n "${picker:-}" ]; then
+  xdotool mousemove --window "$picker" 32 32 mousedown 1
+  sleep 0.2
+  xdotool mousemove 760 650; sleep 0.1; xdotool mousemove 800 700; sleep 0.3
+  xdotool mouseup 1; sleep 0.2
+  xdotool mousemove --window "$picker" 123 84 click 1   # Save
+  wait_gone "Color Picker" || fail "the picker did not close"
+  main=$(wait_window "Pigmenta 1.3") || fail "the main window did not come back"
+  sleep 0.3
+  click 596 21                                 # Use Picked Color
+  got=$(copy_html)
+  [ "$got" = "#C04080" ] && pass "picked colour used: $got" || fail "picked colour: expected #C04080, got '$got'"
+fi
+kill "$solid" 2>/dev/null; wait "$solid" 2>/dev/null; solid=
+
+# 7. Save the workspace with the output panels hidden, restart, find it so.
 click 21 21
 click 147 21
 notice=$(wait_window "Saving") || fail "no saved notice"
@@ -165,5 +190,5 @@ h=$(client_height "$main")
 stop_app
 
 [ "$failures" -eq 0 ] || { echo "--- program output"; cat "$work/app.log"; }
-echo "6 flows run, $failures failures"
+echo "7 flows run, $failures failures"
 exit $((failures > 0))
