@@ -3,8 +3,6 @@ if(PIGMENTA_BUILD_GUI)
     ${CMAKE_CURRENT_LIST_DIR}/maker.h
     ${CMAKE_CURRENT_LIST_DIR}/info_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/info_art.h
-    ${CMAKE_CURRENT_LIST_DIR}/info_place.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/info_place.h
     ${CMAKE_CURRENT_LIST_DIR}/unit_about.cpp
     ${CMAKE_CURRENT_LIST_DIR}/unit_about.h
     ${CMAKE_CURRENT_LIST_DIR}/unit_internet.cpp

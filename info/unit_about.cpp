@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "info/info_art.h"
-#include "info/info_place.h"
+#include "main/windows.h"
 #include "main/qt_font.h"
 
 namespace {

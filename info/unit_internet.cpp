@@ -9,8 +9,8 @@
 
 #include <exception>
 
-#include "info/info_place.h"
 #include "info/maker.h"
+#include "main/windows.h"
 #include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/seams.h"

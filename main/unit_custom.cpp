@@ -92,12 +92,7 @@ void Tpmx_custom::FormShow() {
 }
 
 void Tpmx_custom::showEvent(QShowEvent* event) {
-    // Centred over the main window, which is not its parent.
-    if (const QWidget* owner = pm::gui::windows().pmx_main) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    pm::gui::CentreOnMainWindow(this);
     QDialog::showEvent(event);
     FormShow();
 }

@@ -112,11 +112,7 @@ Tpmx_template::Tpmx_template(QWidget* parent)
 }
 
 void Tpmx_template::showEvent(QShowEvent* event) {
-    if (const QWidget* main = pm::gui::windows().pmx_main) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(main->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    pm::gui::CentreOnMainWindow(this);
     QDialog::showEvent(event);
     FormShow();
 }

@@ -48,11 +48,7 @@ Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
 }
 
 void Tpmx_tmcustom::showEvent(QShowEvent* event) {
-    if (const QWidget* main = pm::gui::windows().pmx_main) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(main->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    pm::gui::CentreOnMainWindow(this);
     QDialog::showEvent(event);
     FormShow();
 }

@@ -1,16 +1,19 @@
 #include "main/windows.h"
 
-#include "main/unit_main.h"
-#include "picker/unit_picker.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include "info/unit_about.h"
 #include "info/unit_internet.h"
-// Each window's owner adds its header here, in the order below.
-#include "output/unit_temhelp.h"
+#include "main/unit_custom.h"
+#include "main/unit_main.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "main/unit_custom.h"
-#include "store/unit_base.h"
+#include "output/unit_temhelp.h"
+#include "picker/unit_picker.h"
 #include "prefs/unit_settings.h"
+#include "store/unit_base.h"
 
 namespace pm::gui {
 
@@ -56,6 +59,20 @@ void DestroyWindows() {
 bool& AcceptedFlag() {
     static bool accepted = false;
     return accepted;
+}
+
+void CentreOnMainWindow(QWidget* window) {
+    QWidget* main = windows().pmx_main;
+    QRect around;
+    if (main && main->isVisible())
+        around = main->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+        around = s->availableGeometry();
+    else
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(around.center());
+    window->move(frame.topLeft());
 }
 
 }  // namespace pm::gui

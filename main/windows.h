@@ -13,6 +13,7 @@ class Tpmx_about;
 class Tpmx_net;
 class Tpmx_base;
 class Tpmx_settings;
+class QWidget;
 
 namespace pm::gui {
 
@@ -40,5 +41,9 @@ void DestroyWindows();
 // The accepted flag of the two small name windows: the caller clears it
 // before showing one of them, OK sets it.
 bool& AcceptedFlag();
+
+// Centres a window on the main window (on the screen while the main window is
+// hidden): the small windows are not its children, so nothing else would.
+void CentreOnMainWindow(QWidget* window);
 
 }  // namespace pm::gui

@@ -166,11 +166,7 @@ bool Tpmx_temhelp::eventFilter(QObject* watched, QEvent* event) {
 
 void Tpmx_temhelp::ShowBeside() {
     if (!isVisible()) {
-        if (const QWidget* main = pm::gui::windows().pmx_main) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(main->frameGeometry().center());
-            move(frame.topLeft());
-        }
+        pm::gui::CentreOnMainWindow(this);
         show();
     }
     raise();

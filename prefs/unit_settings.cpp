@@ -139,11 +139,7 @@ void Tpmx_settings::FormCreate() {
 }
 
 void Tpmx_settings::showEvent(QShowEvent* event) {
-    if (const QWidget* main = pm::gui::windows().pmx_main) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(main->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    pm::gui::CentreOnMainWindow(this);
     QDialog::showEvent(event);
     // Restoring the minimised window is no new opening: the edits stay.
     if (!event->spontaneous()) FormShow();

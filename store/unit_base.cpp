@@ -119,12 +119,7 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
 }
 
 void Tpmx_base::showEvent(QShowEvent* event) {
-    // Centred over the main window, which is not its parent.
-    if (const QWidget* owner = pm::gui::windows().pmx_main) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    pm::gui::CentreOnMainWindow(this);
     QDialog::showEvent(event);
     FormShow();
 }

@@ -10,10 +10,13 @@
 
 #include "prefs/atomic_file.h"
 #include "prefs/text_codec.h"
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pm::test::slurp;
+using pm::test::spit;
 using namespace pm;
 
 struct TempDir {
@@ -28,18 +31,6 @@ struct TempDir {
         fs::remove_all(path, ec);
     }
 };
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
 
 TEST(IniRead, NamesCaseBlanksQuotesAndDefaults) {
     const std::string ini =

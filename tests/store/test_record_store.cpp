@@ -10,24 +10,15 @@
 
 #include "prefs/ini_file.h"
 #include "store/mw_functions.h"
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pm::test::slurp;
+using pm::test::spit;
 using namespace pm::store;
 using pm::TMwfunc;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
 
 std::tm march_5_2004() {
     std::tm t{};
