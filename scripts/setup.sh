@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils
   fonts-dejavu-core
   appstream desktop-file-utils
-  libqt6svg6
+  dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do
