@@ -6,14 +6,10 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 out=docs/images
 work=$(mktemp -d)
-fdfile="$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
-xvfb=$!
+. tests/e2e/x_session.sh
 app=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$fdfile")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; stop_x; wait 2>/dev/null; rm -rf "$work"' EXIT
+start_x 1280x1024x24 || exit 1
 
 prog="$work/program"
 cp -r "$build/bin" "$prog"

@@ -11,24 +11,18 @@ for tool in Xvfb xdotool xclip xwininfo; do
 done
 
 work=$(mktemp -d)
-fdfile="$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
-xvfb=$!
+. "$(dirname "$0")/x_session.sh"
 app=
 solid=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
   [ -n "$solid" ] && kill "$solid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  stop_x
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-[ -s "$fdfile" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$fdfile")"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-export QT_QPA_PLATFORM=xcb
+start_x 1280x1024x24 || exit 1
 
 # A program folder of its own: the program writes beside its executable.
 prog="$work/program"

@@ -2,12 +2,14 @@
 # server on a free display and a throw-away program folder.
 # Needs: Xvfb, xdotool, xwininfo.
 
-# start_x: starts Xvfb on a display it picks itself; sets DISPLAY and XVFB_PID.
+# start_x [WxHxD]: starts Xvfb (default 1024x768x24) on a display it picks
+# itself, as an X11 session; sets DISPLAY and XVFB_PID. -noreset: the server
+# stays as it is when its last client leaves.
 start_x() {
-    local fifo
+    local fifo size=${1:-1024x768x24}
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "$size" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     local display
     if ! read -r -t 10 display <"$fifo"; then
@@ -17,6 +19,9 @@ start_x() {
     fi
     rm -f "$fifo"
     export DISPLAY=":$display"
+    # No Wayland hints may send the program to the portal.
+    unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+    export QT_QPA_PLATFORM=xcb
     # Wait until the server answers before a client needs it.
     local i
     for i in $(seq 1 100); do
