@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "main/qt_font.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
 
@@ -45,10 +46,7 @@ Tpmx_custom::Tpmx_custom(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Custom Color: Name & Description"));
     setFixedSize(329, 96);
     setModal(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(pm::gui::ProgramFont());
 
     CC_Name_Label = MakeLabel(this, "CC_Name_Label", QStringLiteral("Color Name:"), 8, 12);
     CC_Desc_Label = MakeLabel(this, "CC_Desc_Label", QStringLiteral("Color Description:"), 8, 36);

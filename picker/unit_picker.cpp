@@ -11,6 +11,7 @@
 
 #include "controls/qt_shape.h"
 #include "main/app_paths.h"
+#include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/seams.h"
 #include "main/unit_main.h"
@@ -62,9 +63,7 @@ Tpmx_picker::Tpmx_picker(QWidget* parent)
     setObjectName(QStringLiteral("pmx_picker"));
     setWindowTitle(kIdleCaption);
     setFixedSize(168, 104);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(pm::gui::ProgramFont());
 
     PI_Front = MakePictureButton(this, "PI_Front", pm::gui::PickPicture(false));
     PI_Front->hide();

@@ -2,14 +2,15 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <exception>
 
+#include "controls/qt_widgets.h"
 #include "main/app_paths.h"
+#include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/seams.h"
 #include "main/unit_main.h"
@@ -47,14 +48,7 @@ QLabel* MakeCount(QWidget* parent, const char* name, int y) {
 }
 
 QToolButton* MakeFlatButton(QWidget* parent, const char* name, const QString& hint, const QString& icon, int x) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setToolTip(hint);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setGeometry(x, 64, 23, 22);
-    return button;
+    return pm::gui::FlatButton(parent, name, icon, 16, hint, QRect(x, 64, 23, 22));
 }
 
 QFrame* MakeLine(QWidget* parent, const char* name) {
@@ -76,11 +70,7 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Database Settings"));
     setFixedSize(407, 140);
     setModal(true);
-    // Verdana 8 pt; DejaVu Sans where Verdana is not installed.
-    QFont font(QStringLiteral("Verdana"));
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(pm::gui::ProgramFont());
 
     const QString reindexIcon = QStringLiteral(":/icons/custom/reindex.svg");
     const QString emptyIcon = QStringLiteral(":/icons/custom/empty.svg");
