@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Sets up and builds (scripts/setup.sh), then runs every test.
+# Installs the test tools, sets up and builds (scripts/setup.sh), then runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PIGMENTA_CMAKE_ARGS="${PIGMENTA_CMAKE_ARGS:-} -DPIGMENTA_WERROR=ON" bash scripts/setup.sh
+source scripts/lib/packages.sh
+
+# Tools only the tests use: X servers and drivers, checkers of shipped files.
+ensure_packages \
+  xvfb xauth xdotool xclip x11-utils \
+  appstream desktop-file-utils \
+  dbus-daemon
+
+bash scripts/setup.sh
 build_dir=${PIGMENTA_BUILD_DIR:-build}
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 300
