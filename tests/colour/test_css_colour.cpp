@@ -1,0 +1,217 @@
+#include "colour/css_colour.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pm::css {
+void PrintTo(const Rgb8& c, std::ostream* os) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    *os << buf;
+}
+}  // namespace pm::css
+
+namespace {
+
+using pm::css::Rgb8;
+
+constexpr Rgb8 rgb(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+}
+
+// Expected values worked out by hand from the CSS definitions.
+TEST(CssColour, ParsesEverySyntax) {
+    const std::pair<const char*, Rgb8> cases[] = {
+        {"#f80", rgb(0xff8800)},
+        {"  #F80A  ", rgb(0xff8800)},
+        {"#FF8000", rgb(0xff8000)},
+        {"#ff800080", rgb(0xff8000)},
+        {"rgb(255 128 0)", rgb(0xff8000)},
+        {"RGBA(255, 128, 0, 0.5)", rgb(0xff8000)},
+        {"rgb(50%, 0%, 100%)", rgb(0x8000ff)},        // 127.5 rounds up
+        {"rgb(100% 128 none / 50%)", rgb(0xff8000)},  // the space syntax mixes and takes none
+        {"rgb(300 -5 0)", rgb(0xff0000)},             // clamped
+        {"rgb(+127.5 1e2 .5)", rgb(0x806401)},
+        {"rgb(1-2-3)", rgb(0x010000)},  // three numbers, no blanks needed
+        {"hsl(120deg 100% 25%)", rgb(0x008000)},
+        {"hsla(240, 50%, 50%)", rgb(0x4040bf)},
+        {"hsl(-120 50 50)", rgb(0x4040bf)},  // hue wraps; numbers are percentages
+        {"hsl(0.6667turn 50% 50%)", rgb(0x4040bf)},
+        {"hsl(266.667grad 50% 50%)", rgb(0x4040bf)},
+        {"hsl(4.18879rad 50% 50% / 1)", rgb(0x4040bf)},
+        {"hsl(30 150% 50%)", rgb(0xff8000)},  // saturation clamped to 100%
+        {"hwb(0 100% 100%)", rgb(0x808080)},  // white + black >= 100%: grey 0.5
+        {"hwb(none 0% 0%)", rgb(0xff0000)},
+        {"lab(100 0 0)", rgb(0xffffff)},
+        {"lab(0% 0 0)", rgb(0x000000)},
+        {"lch(100 0 none)", rgb(0xffffff)},
+        {"oklab(1.2 0.3 0.3)", rgb(0xffffff)},  // lightness of 1 or more is white
+        {"oklch(-0.1 0.4 30)", rgb(0x000000)},  // 0 or less is black
+        {"oklch(100% 0 0)", rgb(0xffffff)},
+        {"color(srgb 1 0.5 0)", rgb(0xff8000)},
+        {"color(srgb 100% 50% 0% / 0.2)", rgb(0xff8000)},
+        {"color(srgb-linear 1 0 1)", rgb(0xff00ff)},
+        {"color(display-p3 1 1 1)", rgb(0xffffff)},
+        {"color(xyz-d65 0.9504559270516716 1 1.0890577507598784)", rgb(0xffffff)},
+        {"color(XYZ-D50 0.9642956764295677 1 0.8251046025104602)", rgb(0xffffff)},
+        {"color(xyz 0 0 0)", rgb(0x000000)},
+        {"rebeccapurple", rgb(0x663399)},
+        {" ALICEBlue\t", rgb(0xf0f8ff)},
+        {"rgb(/* comment */ 1 2 3)", rgb(0x010203)},
+    };
+    for (const auto& [text, expected] : cases) {
+        Rgb8 out{1, 2, 3};
+        std::string error;
+        EXPECT_TRUE(pm::css::Parse(text, out, &error)) << text << ": " << error;
+        EXPECT_EQ(out, expected) << text;
+    }
+}
+
+TEST(CssColour, SaysWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "empty color text"},
+        {"   ", "empty color text"},
+        {"#12345", "a hex color has 3, 4, 6 or 8 digits, \"#12345\" has 5"},
+        {"#ff80zz", "'z' is not a hex digit"},
+        {"ff8000", "unknown color name \"ff8000\""},
+        {"123", "\"123\" is not a color"},
+        {"reddish", "unknown color name \"reddish\""},
+        {"transparent", "unknown color name \"transparent\""},
+        {"red blue", "unexpected \"blue\" after a color name"},
+        {"rgb(1 2)", "rgb(): expected 3 components, found 2"},
+        {"rgb(1 2 3", "rgb(): missing \")\""},
+        {"rgb(1 2 3 4)", "rgb(): expected \"/\" and alpha or \")\" after 3 components, found \"4\""},
+        {"rgb(1, 2 3)", "rgb(): expected \",\" between the components, found \"3\""},
+        {"rgb(1, 50%, 3)", "rgb(): the comma syntax takes all numbers or all percentages"},
+        {"rgb(none, 2, 3)", "rgb(): \"none\" is not allowed in the comma syntax"},
+        {"hsl(30, 50, 50)", "hsl(): the comma syntax takes percentages for saturation and lightness"},
+        {"hwb(30, 50%, 50%)", "hwb(): commas are not allowed here"},
+        {"hsl(30px 50% 50%)", "hsl(): \"30px\" is not an angle"},
+        {"lab(50 10deg 0)", "lab(): \"10deg\" is not a number or a percentage"},
+        {"rgb(1 2 3 / x)", "rgb(): alpha must be a number or a percentage, not \"x\""},
+        {"rgb(1 2 3) x", "unexpected \"x\" after \")\""},
+        {"rgb (1 2 3)", "unexpected \"(1 2 3)\" after a color name"},
+        {"rgb(1e999 0 0)", "rgb(): \"1e999\" is not a number"},
+        {"colour(srgb 1 0 0)", "unknown color function \"colour()\""},
+        {"color(rec2020 1 0 0)", "color(): unknown color space \"rec2020\""},
+        {"color(1 0 0)", "color(): expected a color space first, found \"1\""},
+        {"rgb(1 2 €)", "rgb(): \"€\" is not a number"},
+    };
+    for (const auto& [text, reason] : cases) {
+        Rgb8 out{1, 2, 3};
+        std::string error;
+        EXPECT_FALSE(pm::css::Parse(text, out, &error)) << text;
+        EXPECT_NE(error.find(reason), std::string::npos) << text << " gave: " << error;
+        EXPECT_EQ(out, (Rgb8{1, 2, 3})) << text;
+    }
+}
+
+TEST(CssColour, LenientParseTakesHexWithoutHash) {
+    Rgb8 out;
+    EXPECT_TRUE(pm::css::ParseLenient(" ff8000 ", out));
+    EXPECT_EQ(out, rgb(0xff8000));
+    EXPECT_TRUE(pm::css::ParseLenient("ABC", out));
+    EXPECT_EQ(out, rgb(0xaabbcc));
+    std::string error;
+    EXPECT_FALSE(pm::css::ParseLenient("ff800", out, &error));
+    EXPECT_EQ(error, "unknown color name \"ff800\"");
+}
+
+// Each form worked out by hand: ff8000 has hue 60 * 128/255, lightness 50%;
+// 808080 is 128/255 = 50.196% grey; white is L 100 / 1 in both Labs.
+TEST(CssColour, WritesTheNineForms) {
+    const std::pair<Rgb8, pm::css::Forms> cases[] = {
+        {rgb(0xff8000),
+         {"#ff8000", "rgb(255 128 0)", "hsl(30.12 100% 50%)", "hwb(30.12 0% 0%)", "", "", "", "", "~darkorange"}},
+        {rgb(0x808080),
+         {"#808080", "rgb(128 128 128)", "hsl(none 0% 50.2%)", "hwb(none 50.2% 49.8%)", "", "lch(53.59 0 none)", "",
+          "", "gray"}},
+        {rgb(0xffffff),
+         {"#ffffff", "rgb(255 255 255)", "hsl(none 0% 100%)", "hwb(none 100% 0%)", "lab(100 0 0)", "lch(100 0 none)",
+          "oklab(1 0 0)", "oklch(1 0 none)", "white"}},
+        {rgb(0x000000),
+         {"#000000", "rgb(0 0 0)", "hsl(none 0% 0%)", "hwb(none 0% 100%)", "lab(0 0 0)", "lch(0 0 none)",
+          "oklab(0 0 0)", "oklch(0 0 none)", "black"}},
+        {rgb(0xff0001), {"#ff0001", "rgb(255 0 1)", "hsl(359.76 100% 50%)", "", "", "", "", "", "~red"}},
+        {rgb(0xff0000), {"", "", "hsl(0 100% 50%)", "hwb(0 0% 0%)", "", "", "", "", "red"}},
+    };
+    for (const auto& [colour, expected] : cases) {
+        const auto forms = pm::css::FormsOf(colour);
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            if (expected[i].empty()) continue;
+            EXPECT_EQ(forms[i], expected[i]) << pm::css::FormKeys()[i];
+        }
+    }
+}
+
+TEST(CssColour, NumbersHaveALeadingDigitNoExponentAndNoNegativeZero) {
+    for (int v = 0; v < 256; v += 3) {
+        const auto forms = pm::css::FormsOf({static_cast<std::uint8_t>(v), 1, static_cast<std::uint8_t>(255 - v)});
+        for (std::size_t i = 1; i + 1 < forms.size(); ++i) {
+            std::string f = forms[i];
+            if (const auto none = f.find("none"); none != std::string::npos) f.erase(none, 4);
+            const std::string args = f.substr(f.find('('));
+            for (const char* bad : {"-0 ", "-0)", "-0%", " .", "(.", "e", "E", ".0 ", ".0)", ".0%", "0. "})
+                EXPECT_EQ(args.find(bad), std::string::npos) << forms[i];
+        }
+    }
+}
+
+TEST(CssColour, NamesTheExactColourOrTheNearestInOklab) {
+    const std::pair<Rgb8, const char*> cases[] = {
+        {rgb(0x00ffff), "aqua"},      {rgb(0xff00ff), "fuchsia"}, {rgb(0x808080), "gray"},
+        {rgb(0x2f4f4f), "darkslategray"}, {rgb(0x00fffe), "~aqua"},  // aqua and cyan are equally near
+        {rgb(0x663398), "~rebeccapurple"},
+    };
+    for (const auto& [colour, name] : cases) EXPECT_EQ(pm::css::NameOf(colour), name);
+    // Every named colour parses to its value and names itself or its first equal.
+    for (const auto& n : pm::css::NamedColours()) {
+        Rgb8 out;
+        ASSERT_TRUE(pm::css::Parse(n.name, out));
+        EXPECT_EQ(out, n.rgb);
+        const std::string name = pm::css::NameOf(n.rgb);
+        Rgb8 named;
+        ASSERT_TRUE(pm::css::Parse(name, named)) << name;
+        EXPECT_EQ(named, n.rgb);
+        EXPECT_LE(name, std::string(n.name));
+    }
+}
+
+TEST(CssColour, EightBitColoursSurviveTheRoundTripThroughEveryLab) {
+    std::vector<std::uint8_t> steps;
+    for (int v = 0; v < 256; v += 15) steps.push_back(static_cast<std::uint8_t>(v));
+    steps.push_back(1);
+    steps.push_back(254);
+    for (auto r : steps)
+        for (auto g : steps)
+            for (auto b : steps) {
+                const Rgb8 c{r, g, b};
+                ASSERT_EQ(pm::css::FromOklab(pm::css::ToOklab(c)), c);
+                ASSERT_EQ(pm::css::FromOklch(pm::css::ToOklch(c)), c);
+                ASSERT_EQ(pm::css::FromLab(pm::css::ToLab(c)), c);
+                ASSERT_EQ(pm::css::FromLch(pm::css::ToLch(c)), c);
+            }
+}
+
+// Chroma reduction lands within the JND (0.02, plus 8-bit rounding) of the
+// line of the same lightness and hue, where clipping each channel would turn
+// the hue.
+TEST(CssColour, GamutMappingReducesChromaAndKeepsHue) {
+    const pm::css::Lch cases[] = {{0.7, 0.4, 150}, {0.5, 0.37, 300}, {0.9, 0.3, 90}, {0.3, 0.3, 20}};
+    for (const auto& want : cases) {
+        const pm::css::Lab got = pm::css::ToOklab(pm::css::FromOklch(want));
+        const double h = want.h * std::acos(-1.0) / 180;
+        const double along = got.a * std::cos(h) + got.b * std::sin(h);
+        const double across = -got.a * std::sin(h) + got.b * std::cos(h);
+        EXPECT_LT(along, want.c) << want.h;
+        EXPECT_LT(std::hypot(got.l - want.l, across), 0.025) << want.h;
+    }
+}
+
+}  // namespace
