@@ -1,411 +1,422 @@
 #include "cli/pmx_app.h"
 
-#include <charconv>
-#include <cstring>
-#include <exception>
-#include <functional>
-#include <istream>
-#include <ostream>
-#include <string_view>
+#include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <istream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "cli/fd_stream.h"
 #include "colour/colour_input.h"
-#include "colour/number_text.h"
-#include "output/TTemplate.h"
-#include "output/notations.h"
-#include "prefs/ini_file.h"
+#include "pigmenta/version.h"
 #include "prefs/text_codec.h"
-#include "store/record_store.h"
 
 namespace pm::cli {
 
-namespace {
-
-using Args = std::vector<std::string>;
-
-struct Command {
-    std::string_view name;
-    std::string_view usage;    // one line: the arguments
-    std::string_view example;  // one line
-    std::function<int(Context&, const Args&)> run;
-};
-
-int usage_error(Context& ctx, const std::string& message) {
-    ctx.err << "pmx: " << message << " (see pmx --help)\n";
-    return kUsage;
-}
-
-// Parses FORMAT V... from args[first..]; on failure reports a usage error.
-bool parse_colour_args(Context& ctx, const Args& args, std::size_t first, ColourInput& out, int& status) {
-    if (args.size() <= first) {
-        status = usage_error(ctx, "missing colour: FORMAT V1 V2 V3 [V4]");
-        return false;
-    }
-    std::vector<std::string_view> values(args.begin() + static_cast<std::ptrdiff_t>(first) + 1, args.end());
-    const std::string reason = ParseColourInput(args[first], values.data(), values.size(), out);
-    if (!reason.empty()) {
-        status = usage_error(ctx, reason);
-        return false;
-    }
-    return true;
-}
-
-// ---- convert ---------------------------------------------------------------
-
-char* put_int(char* p, std::int64_t v) { return std::to_chars(p, p + 24, v).ptr; }
-
-char* put_hex2(char* p, std::int64_t v) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    if (v >= 0 && v <= 255) {
-        *p++ = kDigits[(v >> 4) & 15];
-        *p++ = kDigits[v & 15];
-        return p;
-    }
-    const std::string h = RgbDecHex({std::to_string(v), "0", "0"})[0];
-    std::memcpy(p, h.data(), h.size());
-    return p + h.size();
-}
-
-// One batch line: R,G,B;RR,GG,BB;H,S,V;C,M,Y;C,M,Y,K
-char* put_batch_line(char* p, const colour::Conversion& c) {
-    p = put_int(p, c.rgb.r); *p++ = ',';
-    p = put_int(p, c.rgb.g); *p++ = ',';
-    p = put_int(p, c.rgb.b); *p++ = ';';
-    p = put_hex2(p, c.rgb.r); *p++ = ',';
-    p = put_hex2(p, c.rgb.g); *p++ = ',';
-    p = put_hex2(p, c.rgb.b); *p++ = ';';
-    if (c.hsv.hue_undefined) {
-        std::memcpy(p, "NAN", 3);
-        p += 3;
-    } else {
-        p = put_int(p, c.hsv.h);
-    }
-    *p++ = ',';
-    p = put_int(p, c.hsv.s); *p++ = ',';
-    p = put_int(p, c.hsv.v); *p++ = ';';
-    p = put_int(p, c.cmy.c); *p++ = ',';
-    p = put_int(p, c.cmy.m); *p++ = ',';
-    p = put_int(p, c.cmy.y); *p++ = ';';
-    p = put_int(p, c.cmyk.c); *p++ = ',';
-    p = put_int(p, c.cmyk.m); *p++ = ',';
-    p = put_int(p, c.cmyk.y); *p++ = ',';
-    p = put_int(p, c.cmyk.k);
-    *p++ = '\n';
-    return p;
-}
-
-int run_batch(Context& ctx) {
-    constexpr std::size_t kChunk = 1 << 16;
-    std::string carry;          // a line split across two reads
-    std::vector<char> in(kChunk);
-    std::vector<char> out;
-    out.reserve(kChunk * 4);
-    bool any_bad = false;
-
-    auto handle_line = [&](std::string_view line) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string_view words[7];
-        std::size_t n = 0;
-        std::size_t i = 0;
-        while (i < line.size()) {
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-            if (i >= line.size()) break;
-            const std::size_t start = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-            if (n < 7) words[n] = line.substr(start, i - start);
-            ++n;
-        }
-        std::string reason;
-        ColourInput input;
-        if (n == 0)
-            reason = "empty line";
-        else if (n > 6)
-            reason = "too many values";
-        else
-            reason = ParseColourInput(words[0], words + 1, n - 1, input);
-        if (!reason.empty()) {
-            any_bad = true;
-            static constexpr std::string_view kPrefix = "error: ";
-            out.insert(out.end(), kPrefix.begin(), kPrefix.end());
-            out.insert(out.end(), reason.begin(), reason.end());
-            out.push_back('\n');
-            return;
-        }
-        char line_out[160];
-        char* end = put_batch_line(line_out, Convert(input));
-        out.insert(out.end(), line_out, end);
-    };
-
-    while (ctx.in) {
-        ctx.in.read(in.data(), static_cast<std::streamsize>(in.size()));
-        const auto got = static_cast<std::size_t>(ctx.in.gcount());
-        if (got == 0) break;
-        std::string_view chunk(in.data(), got);
-        std::size_t pos = 0;
-        while (true) {
-            const std::size_t nl = chunk.find('\n', pos);
-            if (nl == std::string_view::npos) break;
-            if (!carry.empty()) {
-                carry.append(chunk.substr(pos, nl - pos));
-                handle_line(carry);
-                carry.clear();
-            } else {
-                handle_line(chunk.substr(pos, nl - pos));
-            }
-            pos = nl + 1;
-        }
-        carry.append(chunk.substr(pos));
-        if (out.size() >= kChunk * 3) {
-            ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
-            out.clear();
-        }
-    }
-    if (!carry.empty()) handle_line(carry);
-    ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
-    ctx.out.flush();
-    return any_bad ? kFailed : kOk;
-}
-
-int cmd_convert(Context& ctx, const Args& args) {
-    if (args.size() == 1 && args[0] == "--batch") return run_batch(ctx);
-    ColourInput input;
-    int status = kOk;
-    if (!parse_colour_args(ctx, args, 0, input, status)) return status;
-    const ConversionLists lists = ToConversionLists(Convert(input));
-    static constexpr std::string_view kCaptions[5] = {"RGB [dec]", "RGB [hex]", "HSV", "CMY", "CMYK"};
-    for (std::size_t i = 0; i < 5; ++i) {
-        ctx.out << kCaptions[i] << ':';
-        for (const auto& v : lists[i]) ctx.out << ' ' << v;
-        ctx.out << '\n';
-    }
-    return kOk;
-}
-
-// ---- notations, expand -----------------------------------------------------
-
-int failure(Context& ctx, const std::string& message) {
-    ctx.err << "pmx: " << message << "\n";
+int Call::fail(std::string_view message) {
+    if (!reported) err << "pmx: " << ShownInput(message, std::numeric_limits<std::size_t>::max()) << '\n';
+    reported = true;
     return kFailed;
 }
 
-// FORMAT V... from args[first..] as the conversion panel would convert it.
-// Too few or too many values is bad usage (2); a format or value that is not
-// a colour is a failed command (1).
-bool colour_lists(Context& ctx, const Args& args, std::size_t first, ConversionLists& lists, int& status) {
-    if (args.size() <= first) {
-        status = usage_error(ctx, "missing colour: FORMAT V1 V2 V3 [V4]");
-        return false;
-    }
-    const std::size_t count = args.size() - first - 1;
-    if (const FormatInfo* info = FindFormat(args[first]); info && count != static_cast<std::size_t>(info->channels)) {
-        status = usage_error(ctx, std::string(info->name) + " takes " + std::to_string(info->channels) +
-                                      " values, got " + std::to_string(count));
-        return false;
-    }
-    std::vector<std::string_view> values(args.begin() + static_cast<std::ptrdiff_t>(first) + 1, args.end());
-    ColourInput input;
-    const std::string reason = ParseColourInput(args[first], values.data(), values.size(), input);
-    if (!reason.empty()) {
-        status = failure(ctx, "bad colour: " + reason);
-        return false;
-    }
-    lists = ToConversionLists(Convert(input));
-    return true;
+int Call::usage(std::string_view message) {
+    const std::string see = command.empty() ? "pmx --help" : "pmx " + command + " --help";
+    if (!reported) err << "pmx: " << ShownInput(message, std::numeric_limits<std::size_t>::max()) << " (see " << see << ")\n";
+    reported = true;
+    return kUsage;
 }
 
-int cmd_notations(Context& ctx, const Args& args) {
-    ConversionLists lists;
-    int status = kOk;
-    if (!colour_lists(ctx, args, 0, lists, status)) return status;
-    const auto channel = [&](std::size_t i) { return static_cast<int>(std::stoll(lists[0][i])); };
-    for (const auto& n : Notations(lists[1][0], lists[1][1], lists[1][2], channel(0), channel(1), channel(2)))
-        ctx.out << n.caption << ' ' << n.text << '\n';
-    return kOk;
+std::filesystem::path Call::folder() const {
+    if (dir.empty()) throw Failure("cannot find the program folder (" + dir_error + "); name one with --dir");
+    return dir;
 }
 
-int cmd_expand(Context& ctx, const Args& args) {
-    if (args.empty()) return usage_error(ctx, "missing template: expand TEMPLATE FORMAT V1 V2 V3 [V4]");
-    ConversionLists lists;
-    int status = kOk;
-    if (!colour_lists(ctx, args, 1, lists, status)) return status;
-    ctx.out << TTemplate::Expand(lists, args[0]) << '\n';
-    return kOk;
+namespace {
+
+const Command* find_row(std::string_view words) {
+    for (const auto& c : Commands())
+        if (c.words == words) return &c;
+    return nullptr;
 }
 
-// ---- stores ----------------------------------------------------------------
-
-constexpr std::size_t kTemplateNameLimit = 100;
-constexpr std::size_t kColourNameLimit = 50;
-constexpr std::size_t kDescriptionLimit = 200;
-
-bool parse_position(const std::string& text, std::size_t& out) {
-    if (text.empty()) return false;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), out, 10);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+std::string_view last_word(std::string_view words) {
+    const auto space = words.rfind(' ');
+    return space == std::string_view::npos ? words : words.substr(space + 1);
 }
 
-// The windows drop "|" as it is typed and stop at their length limits;
-// scripts get the same rules as a refusal.
-bool check_text(Context& ctx, std::string_view what, std::string_view text, std::size_t limit, int& status) {
-    if (text.find('|') != std::string_view::npos) {
-        status = failure(ctx, std::string(what) + " must not contain \"|\"");
-        return false;
-    }
-    if (CharacterCount(text) > limit) {
-        status = failure(ctx, std::string(what) + " is longer than " + std::to_string(limit) + " characters");
-        return false;
-    }
-    return true;
+std::string_view parent_words(std::string_view words) {
+    const auto space = words.rfind(' ');
+    return space == std::string_view::npos ? std::string_view() : words.substr(0, space);
 }
 
-// Runs a store operation; its errors name the file or the position.
-int store_op(Context& ctx, const std::function<void()>& op) {
-    try {
-        op();
-        return kOk;
-    } catch (const std::exception& e) {
-        return failure(ctx, e.what());
-    }
+// The rows directly under `words` ("" for the top level).
+std::vector<const Command*> children(std::string_view words) {
+    std::vector<const Command*> out;
+    for (const auto& c : Commands())
+        if (parent_words(c.words) == words) out.push_back(&c);
+    return out;
 }
 
-std::string three_digits(const std::string& v) { return v.size() >= 3 ? v : std::string(3 - v.size(), '0') + v; }
-
-int cmd_templates(Context& ctx, const Args& args) {
-    const store::Location at{ctx.dir, {}};
-    const std::string sub = args.empty() ? std::string() : args[0];
-    const auto arity = [&](std::size_t n) { return args.size() == n + 1; };
-    int status = kOk;
-    std::size_t pos = 0;
-    if (sub == "list" && arity(0)) {
-        return store_op(ctx, [&] {
-            for (const auto& r : store::LoadTemplates(at)) ctx.out << r.id << '\t' << r.name << '\t' << r.text << '\n';
-        });
-    }
-    if (sub == "add" && arity(2)) {
-        if (!check_text(ctx, "the name", args[1], kTemplateNameLimit, status)) return status;
-        return store_op(ctx, [&] { store::AddTemplate(at, args[1], args[2]); });
-    }
-    if (sub == "replace" && arity(2) && parse_position(args[1], pos)) {
-        return store_op(ctx, [&] {
-            const auto records = store::LoadTemplates(at);
-            if (pos >= records.size())
-                throw store::RecordGone("No record at position " + args[1] + " in " +
-                                        at.records(store::Store::Templates).string());
-            store::ReplaceTemplate(at, pos, records[pos].id, records[pos].name, args[2]);
-        });
-    }
-    if (sub == "delete" && arity(1) && parse_position(args[1], pos))
-        return store_op(ctx, [&] { store::DeleteRecord(at, store::Store::Templates, pos); });
-    if (sub == "reindex" && arity(0)) return store_op(ctx, [&] { store::Reindex(at, store::Store::Templates); });
-    if (sub == "empty" && arity(0)) return store_op(ctx, [&] { store::Empty(at, store::Store::Templates); });
-    return usage_error(ctx, "templates list|add NAME TEXT|replace POS TEXT|delete POS|reindex|empty");
+std::vector<const Command*> leaves() {
+    std::vector<const Command*> out;
+    for (const auto& c : Commands())
+        if (c.run) out.push_back(&c);
+    return out;
 }
 
-int cmd_colors(Context& ctx, const Args& args) {
-    const store::Location at{ctx.dir, {}};
-    const std::string sub = args.empty() ? std::string() : args[0];
-    const auto arity = [&](std::size_t n) { return args.size() == n + 1; };
-    int status = kOk;
-    std::size_t pos = 0;
-    ConversionLists lists;
-    if (sub == "list" && arity(0)) {
-        return store_op(ctx, [&] {
-            for (const auto& r : store::LoadColours(at))
-                ctx.out << r.id << '\t' << r.name << '\t' << r.r << '\t' << r.g << '\t' << r.b << '\t'
-                        << r.description << '\n';
-        });
-    }
-    if (sub == "add" && args.size() >= 4) {
-        if (!colour_lists(ctx, args, 3, lists, status)) return status;
-        if (!check_text(ctx, "the name", args[1], kColourNameLimit, status) ||
-            !check_text(ctx, "the description", args[2], kDescriptionLimit, status))
-            return status;
-        return store_op(ctx, [&] {
-            store::AddColour(at, args[1], args[2], three_digits(lists[0][0]), three_digits(lists[0][1]),
-                             three_digits(lists[0][2]));
-        });
-    }
-    if (sub == "replace" && args.size() >= 3 && parse_position(args[1], pos)) {
-        if (!colour_lists(ctx, args, 2, lists, status)) return status;
-        return store_op(ctx, [&] {
-            const auto records = store::LoadColours(at);
-            if (pos >= records.size())
-                throw store::RecordGone("No record at position " + args[1] + " in " +
-                                        at.records(store::Store::Colors).string());
-            const auto& r = records[pos];
-            store::ReplaceColour(at, pos, r.id, r.name, r.description, three_digits(lists[0][0]),
-                                 three_digits(lists[0][1]), three_digits(lists[0][2]));
-        });
-    }
-    if (sub == "delete" && arity(1) && parse_position(args[1], pos))
-        return store_op(ctx, [&] { store::DeleteRecord(at, store::Store::Colors, pos); });
-    if (sub == "reindex" && arity(0)) return store_op(ctx, [&] { store::Reindex(at, store::Store::Colors); });
-    if (sub == "empty" && arity(0)) return store_op(ctx, [&] { store::Empty(at, store::Store::Colors); });
-    return usage_error(ctx,
-                       "colors list|add NAME DESCRIPTION FORMAT V...|replace POS FORMAT V...|delete POS|reindex|empty");
+bool mentions(const Command& c, std::string_view word) {
+    return c.operands.find(word) != std::string_view::npos;
 }
 
-int cmd_counters(Context& ctx, const Args& args) {
-    if (!args.empty()) return usage_error(ctx, "counters takes no arguments");
-    const store::Counters c = store::ReadCounters(store::Location{ctx.dir, {}});
-    ctx.out << "templates next " << c.template_next << "\ntemplates total " << c.template_total
-            << "\ncolors next " << c.custom_next << "\ncolors total " << c.custom_total << '\n';
-    return kOk;
+std::string synopsis(const Command& c) {
+    std::string s(c.words);
+    if (!c.run) return s + " COMMAND ...";
+    if (!c.operands.empty()) s.append(" ").append(c.operands);
+    for (const auto& o : c.options) {
+        s.append(" [").append(o.name);
+        if (!o.value.empty()) s.append(" ").append(o.value);
+        s.append("]");
+    }
+    if (c.json) s += " [--json]";
+    return s;
 }
 
-const std::vector<Command>& commands() {
-    static const std::vector<Command> table{
-        {"convert", "convert FORMAT V1 V2 V3 [V4] | convert --batch",
-         "pmx convert rgb 255 128 0      (or: printf 'hsv 30 100 255\\n' | pmx convert --batch)", cmd_convert},
-        {"notations", "notations FORMAT V1 V2 V3 [V4]", "pmx notations rgb 255 128 0", cmd_notations},
-        {"expand", "expand TEMPLATE FORMAT V1 V2 V3 [V4]", "pmx expand 'rgb(%r, %g, %b) #%R%G%B' hsv 30 100 255",
-         cmd_expand},
-        {"templates", "templates list | add NAME TEXT | replace POS TEXT | delete POS | reindex | empty",
-         "pmx --dir ~/pigmenta templates add Hash '#%R%G%B'", cmd_templates},
-        {"colors", "colors list | add NAME DESCRIPTION FORMAT V... | replace POS FORMAT V... | delete POS | reindex | empty",
-         "pmx colors add Sky 'Page header' rgb 135 206 235", cmd_colors},
-        {"counters", "counters", "pmx counters", cmd_counters},
+constexpr std::string_view kFormats =
+    "FORMAT is rgb (0..255), hex (one or two hex digits per channel), hsv (H 0..360,\n"
+    "S 0..100, V 0..255), cmy (0..100) or cmyk (0..100, four values).\n";
+constexpr std::string_view kPositions =
+    "POS is the 0-based line of a record, as `list` prints the records.\n";
+constexpr std::string_view kStatus =
+    "Exit status:\n"
+    "  0  all went well\n"
+    "  1  the command failed: a bad colour or value, a file error, no record at that\n"
+    "     position, the store busy, an error writing the output or reading the input\n"
+    "     (convert --batch: any bad line)\n"
+    "  2  the command line is wrong: an unknown command or option, a wrong number of\n"
+    "     arguments, an empty --dir\n"
+    "Every failure writes one line on standard error, beginning \"pmx: \".\n";
+
+std::string program_help() {
+    std::ostringstream out;
+    out << "pmx " << kVersion << " - Pigmenta's colour tool for scripts\n\n"
+        << "Usage: pmx [--dir DIR] COMMAND [OPERANDS] [OPTIONS]\n"
+           "       pmx help COMMAND     (or pmx COMMAND --help)\n\n"
+        << kFormats
+        << "The store commands work on DIR/database/templates.pmr, DIR/database/colors.pmr and\n"
+           "DIR/indexes.ini; DIR is the folder that holds pmx unless --dir names another.\n"
+        << kPositions << "\nCommands:\n";
+    for (const Command* c : leaves()) {
+        out << "  " << synopsis(*c) << "\n      " << c->summary << '\n';
+        if (!c->example.empty()) out << "      e.g. " << c->example << '\n';
+    }
+    out << "\nOptions:\n"
+           "  --dir DIR      the program folder whose stores the store commands use\n"
+           "  --json         (after a command that offers it) print the result as JSON\n"
+           "  -h, --help     this help\n"
+           "  --version      print the version\n\n"
+        << kStatus;
+    return out.str();
+}
+
+std::string command_help(const Command& c) {
+    std::ostringstream out;
+    out << "Usage: pmx " << synopsis(c) << "\n\n" << c.summary << '\n';
+    if (!c.run) {
+        out << "\nCommands:\n";
+        for (const Command* sub : children(c.words)) out << "  " << synopsis(*sub) << "\n      " << sub->summary << '\n';
+    } else {
+        if (mentions(c, "FORMAT")) out << '\n' << kFormats;
+        if (mentions(c, "POS")) out << '\n' << kPositions;
+        out << "\nOptions:\n";
+        for (const auto& o : c.options) {
+            std::string name(o.name);
+            if (!o.value.empty()) name.append(" ").append(o.value);
+            out << "  " << name << std::string(name.size() < 13 ? 13 - name.size() : 1, ' ') << o.help << '\n';
+        }
+        if (c.json)
+            out << "  --json       print the result as JSON"
+                << (c.options.empty() ? "" : " (one object per line for --batch)") << '\n';
+        out << "  -h, --help   this help\n";
+    }
+    if (!c.example.empty()) out << "\nExample: " << c.example << '\n';
+    out << "\nExit status: 0 all went well, 1 the command failed, 2 the command line is wrong\n"
+           "(see pmx --help).\n";
+    return out.str();
+}
+
+// ---- completion --------------------------------------------------------------
+// `pmx __complete WORD... CURRENT` prints what may come at CURRENT, one per
+// line as "word<TAB>description", or ":file" / ":dir" for a path. The shell
+// scripts ask it, so commands added to the table complete without changes.
+
+std::string_view operand_at(const Command& c, std::size_t index) {
+    std::vector<std::string_view> tokens;
+    std::string_view rest = c.operands;
+    while (!rest.empty()) {
+        const auto space = rest.find(' ');
+        tokens.push_back(rest.substr(0, space));
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    if (tokens.empty()) return {};
+    std::string_view t = index < tokens.size() ? tokens[index] : tokens.back();
+    if (index >= tokens.size() && t.find("...") == std::string_view::npos) return {};
+    while (!t.empty() && (t.front() == '[')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ']' || t.back() == '.')) t.remove_suffix(1);
+    return t;
+}
+
+void complete(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.empty()) return;
+    const std::string& current = args.back();
+    std::string path;
+    const Command* leaf = nullptr;
+    std::string_view awaited;  // value name of the option before CURRENT
+    std::size_t operand = 0;
+    bool operands_only = false;
+    const auto option_value = [&](std::string_view name) -> std::string_view {
+        if (!leaf && path.empty() && name == "--dir") return "DIR";
+        if (leaf)
+            for (const auto& o : leaf->options)
+                if (o.name == name) return o.value;
+        return {};
     };
-    return table;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        const std::string& w = args[i];
+        if (!awaited.empty()) {
+            awaited = {};
+            continue;
+        }
+        if (!operands_only && w == "--") {
+            operands_only = true;
+            continue;
+        }
+        if (!operands_only && w.size() > 1 && w[0] == '-') {
+            awaited = option_value(w);
+            continue;
+        }
+        if (leaf) {
+            ++operand;
+            continue;
+        }
+        const std::string words = path.empty() ? w : path + " " + w;
+        if (const Command* row = find_row(words)) {
+            path = words;
+            if (row->run) leaf = row;
+        } else if (path.empty() && w == "help") {
+            leaf = find_row("help");
+        }
+    }
+    const auto offer = [&](std::string_view word, std::string_view help) {
+        if (word.substr(0, current.size()) == current) out << word << '\t' << help << '\n';
+    };
+    const auto offer_value = [&](std::string_view value) {
+        if (value == "DIR") {
+            out << ":dir\n";
+        } else if (value == "FILE") {
+            out << ":file\n";
+        } else if (value == "FORMAT") {
+            for (const auto& f : Formats()) offer(f.name, "colour format");
+        } else if (value == "COMMAND") {
+            for (const Command* c : children(path == "help" ? "" : path)) offer(last_word(c->words), c->summary);
+        }
+    };
+    if (!awaited.empty()) return offer_value(awaited);
+    if (!operands_only && !current.empty() && current[0] == '-') {
+        if (!leaf && path.empty()) {
+            offer("--dir", "the program folder of the stores");
+            offer("--version", "print the version");
+        }
+        if (leaf) {
+            for (const auto& o : leaf->options) offer(o.name, o.help);
+            if (leaf->json) offer("--json", "print the result as JSON");
+        }
+        offer("--help", "show the help");
+        return;
+    }
+    if (!leaf) {
+        for (const Command* c : children(path)) offer(last_word(c->words), c->summary);
+        return;
+    }
+    if (leaf->words == "help") {
+        // help takes command words: complete the next word of the path typed so far.
+        std::string sub;
+        for (std::size_t i = 1; i + 1 < args.size(); ++i)
+            if (args[i - 1] == "help" || !sub.empty()) sub = sub.empty() ? args[i] : sub + " " + args[i];
+        for (const Command* c : children(sub)) offer(last_word(c->words), c->summary);
+        return;
+    }
+    offer_value(operand_at(*leaf, operand));
 }
 
-void print_help(std::ostream& out) {
-    out << "pmx - Pigmenta's colour tool for scripts\n\n"
-           "Usage: pmx [--dir DIR] COMMAND ...\n\n"
-           "FORMAT is rgb (0..255), hex (one or two hex digits per channel), hsv (H 0..360,\n"
-           "S 0..100, V 0..255), cmy (0..100) or cmyk (0..100, four values).\n"
-           "The store commands work on DIR/database/templates.pmr, DIR/database/colors.pmr and\n"
-           "DIR/indexes.ini; DIR is the folder that holds pmx unless --dir names another. POS is\n"
-           "the 0-based line of the record, as `list` prints it.\n\n"
-           "Commands:\n";
-    for (const auto& c : commands()) out << "  " << c.usage << "\n      e.g. " << c.example << "\n";
-    out << "\nExit status: 0 ok, 1 a command failed (bad colour, missing or unwritable file, no record\n"
-           "at that position, a name with \"|\" or too long) or a batch line was bad, 2 bad arguments.\n";
+// ---- parsing -------------------------------------------------------------------
+
+struct Slot {
+    const Command* row = nullptr;
+    CLI::App* app = nullptr;
+    std::vector<std::string> operands;
+    bool json = false;
+    std::map<std::string, std::string> values;
+    std::vector<std::pair<std::string, CLI::Option*>> given;
+};
+
+bool is_option(const std::string& w) { return w.size() > 1 && w[0] == '-'; }
+
+int dispatch(Call& call, const std::vector<std::string>& args) {
+    CLI::App app("", "pmx");
+    app.set_help_flag("-h,--help");
+    app.set_version_flag("--version", std::string("pmx ") + kVersion);
+    app.allow_extras();
+    app.require_subcommand(0, 1);
+    std::optional<std::string> dir;
+    app.add_option("--dir", dir);
+
+    std::map<std::string, Slot, std::less<>> slots;
+    for (const auto& row : Commands()) {
+        const std::string_view parent = parent_words(row.words);
+        CLI::App* under = parent.empty() ? &app : slots.at(std::string(parent)).app;
+        Slot& slot = slots[std::string(row.words)];
+        slot.row = &row;
+        slot.app = under->add_subcommand(std::string(last_word(row.words)));
+        slot.app->allow_extras();
+        if (!row.run) {
+            slot.app->require_subcommand(0, 1);
+            continue;
+        }
+        if (row.max > 0)
+            slot.app->add_option("operands", slot.operands)
+                ->expected(0, row.max == kAny ? CLI::detail::expected_max_vector_size : static_cast<int>(row.max));
+        for (const auto& o : row.options) {
+            const std::string name(o.name);
+            slot.given.emplace_back(name, o.value.empty() ? slot.app->add_flag(name)
+                                                          : slot.app->add_option(name, slot.values[name]));
+        }
+        if (row.json) slot.app->add_flag("--json", slot.json);
+    }
+
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    const auto deepest = [&]() -> Slot* {
+        Slot* found = nullptr;
+        for (CLI::App* at = &app; !at->get_subcommands().empty();) {
+            at = at->get_subcommands().front();
+            for (auto& [words, slot] : slots)
+                if (slot.app == at) found = &slot;
+        }
+        return found;
+    };
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        const Slot* s = deepest();
+        call.out << (s ? command_help(*s->row) : program_help());
+        return kOk;
+    } catch (const CLI::CallForVersion& e) {
+        call.out << e.what() << '\n';
+        return kOk;
+    } catch (const CLI::ArgumentMismatch& e) {
+        // "--dir: 1 required TEXT missing" and the like
+        const std::string what = e.what();
+        if (what.find("required") == std::string::npos) return call.usage(what);
+        return call.usage(what.substr(0, what.find(':')) + " needs a value");
+    } catch (const CLI::ParseError& e) {
+        if (const Slot* s = deepest()) call.command = s->row->words;
+        return call.usage(e.what());
+    }
+
+    Slot* slot = deepest();
+    if (slot) call.command = slot->row->words;
+    // Extras: unknown options at any level, unknown commands, too many operands.
+    for (CLI::App* at = &app;;) {
+        const auto extra = at->remaining();
+        if (!extra.empty()) {
+            const std::string& first = extra.front();
+            if (is_option(first)) return call.usage("unknown option '" + ShownInput(first) + "'");
+            if (at == &app) return call.usage("unknown command '" + ShownInput(first) + "'");
+            if (!slot->row->run)
+                return call.usage("unknown command '" + std::string(slot->row->words) + " " + ShownInput(first) + "'");
+            const auto count = slot->operands.size() + static_cast<std::size_t>(std::count_if(
+                                                           extra.begin(), extra.end(),
+                                                           [](const std::string& w) { return !is_option(w); }));
+            return call.usage(std::string(slot->row->words) + " takes " +
+                              (slot->row->max == 0 ? std::string("no operands")
+                                                   : "at most " + std::to_string(slot->row->max) + " operands (" +
+                                                         std::string(slot->row->operands) + ")") +
+                              ", got " + std::to_string(count));
+        }
+        if (at->get_subcommands().empty()) break;
+        at = at->get_subcommands().front();
+    }
+    if (dir) {
+        if (dir->empty()) return call.usage("--dir needs a folder, not an empty name");
+        call.dir = *dir;
+        call.dir_error.clear();
+    }
+    if (!slot) return call.usage("no command given");
+    const Command& row = *slot->row;
+    if (!row.run) {
+        std::string names;
+        for (const Command* c : children(row.words)) names += (names.empty() ? "" : ", ") + std::string(last_word(c->words));
+        return call.usage(std::string(row.words) + " needs one of: " + names);
+    }
+    if (slot->operands.size() < row.min)
+        return call.usage("missing operands: pmx " + std::string(row.words) + " " + std::string(row.operands));
+    call.operands = slot->operands;
+    call.json = slot->json;
+    for (const auto& [name, option] : slot->given)
+        if (option->count() > 0) call.options[name] = slot->values[name];
+    return row.run(call);
 }
 
 }  // namespace
 
-int Run(const std::vector<std::string>& all, std::istream& in, std::ostream& out, std::ostream& err,
-        const std::string& default_dir) {
-    Context ctx{in, out, err, default_dir};
-    std::size_t i = 0;
-    while (i < all.size() && all[i].size() > 1 && all[i][0] == '-') {
-        if (all[i] == "--help" || all[i] == "-h") {
-            print_help(out);
-            return kOk;
-        }
-        if (all[i] == "--dir") {
-            if (i + 1 >= all.size()) return usage_error(ctx, "--dir needs a folder");
-            ctx.dir = all[i + 1];
-            i += 2;
-            continue;
-        }
-        return usage_error(ctx, "unknown option '" + all[i] + "'");
+std::string HelpText(std::string_view words) {
+    if (words.empty()) return program_help();
+    const Command* row = find_row(words);
+    return row ? command_help(*row) : std::string();
+}
+
+int RunHelp(Call& call) {
+    std::string words;
+    for (const auto& w : call.operands) words += (words.empty() ? "" : " ") + w;
+    const std::string text = HelpText(words);
+    if (text.empty()) {
+        call.command.clear();
+        throw UsageError("unknown command '" + ShownInput(words) + "'");
     }
-    if (i >= all.size()) return usage_error(ctx, "no command given");
-    const std::string& name = all[i];
-    for (const auto& c : commands())
-        if (c.name == name) return c.run(ctx, Args(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end()));
-    return usage_error(ctx, "unknown command '" + name + "'");
+    call.out << text;
+    return kOk;
+}
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+        const ProgramFolder& folder) {
+    if (!args.empty() && args.front() == "__complete") {
+        complete(std::vector<std::string>(args.begin() + 1, args.end()), out);
+        out.flush();
+        return out ? kOk : kFailed;
+    }
+    Call call{in, out, err, {}, {}, {}, false, folder.path, folder.error, false};
+    int status;
+    try {
+        status = dispatch(call, args);
+    } catch (const UsageError& e) {
+        status = call.usage(e.what());
+    } catch (const std::exception& e) {
+        status = call.fail(e.what());
+    }
+    // The last write and the final flush decide, as for a file.
+    out.flush();
+    if (in.bad()) {
+        call.fail("cannot read input: " + StreamErrorText(in, "read error"));
+        status = status == kOk ? kFailed : status;
+    } else if (!out) {
+        call.fail("cannot write output: " + StreamErrorText(out, "write error"));
+        status = status == kOk ? kFailed : status;
+    }
+    return status;
 }
 
 }  // namespace pm::cli

@@ -5,23 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "cli/pmx_command.h"
+
 namespace pm::cli {
 
-// Exit statuses.
-inline constexpr int kOk = 0;
-inline constexpr int kFailed = 1;  // the command ran and something was bad
-inline constexpr int kUsage = 2;   // bad arguments
-
-struct Context {
-    std::istream& in;
-    std::ostream& out;
-    std::ostream& err;
-    std::string dir;  // program folder for the store commands (--dir)
+// Where the store commands look when --dir is not given: the folder that
+// holds the executable, or (path empty) the reason it could not be found.
+struct ProgramFolder {
+    std::string path;
+    std::string error;
 };
 
-// Runs pmx with its arguments (without the program name). `default_dir` is
-// the folder that holds the pmx executable.
+// Runs pmx with its arguments (without the program name) and returns the
+// exit status. Failures print one "pmx: " line on `err`. `out` is flushed
+// before returning; a write error on it, or a read error on `in`, is a
+// failure (the reason comes from the stream buffer when it is an FdBuf).
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-        const std::string& default_dir);
+        const ProgramFolder& folder);
+inline int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+               const std::string& default_dir) {
+    return Run(args, in, out, err, ProgramFolder{default_dir, {}});
+}
+
+// Help text of the whole program (words empty) or of a command ("templates add").
+std::string HelpText(std::string_view words);
 
 }  // namespace pm::cli

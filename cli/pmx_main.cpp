@@ -1,25 +1,17 @@
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/fd_stream.h"
 #include "cli/pmx_app.h"
-
-namespace {
-
-// The folder of the running executable, so stores are found beside it
-// whatever the current directory is.
-std::string exe_dir(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path().string();
-}
-
-}  // namespace
+#include "cli/program_folder.h"
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+    // Our own buffers on the descriptors keep the system's reason for a
+    // failed read or write.
+    pm::cli::FdBuf in_buf(0), out_buf(1);
+    std::istream in(&in_buf);
+    std::ostream out(&out_buf);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return pm::cli::Run(args, std::cin, std::cout, std::cerr, exe_dir(argv[0]));
+    return pm::cli::Run(args, in, out, std::cerr, pm::cli::ExecutableFolder());
 }

@@ -1,6 +1,7 @@
 #include "colour/colour_input.h"
 
 #include "colour/number_text.h"
+#include "prefs/text_codec.h"
 
 namespace pm {
 
@@ -36,7 +37,7 @@ std::string ParseColourInput(std::string_view format, const std::string_view* va
                              ColourInput& out) {
     const FormatInfo* info = FindFormat(format);
     if (!info)
-        return "unknown format '" + std::string(format) + "' (expected rgb, hex, hsv, cmy or cmyk)";
+        return "unknown format '" + ShownInput(format) + "' (expected rgb, hex, hsv, cmy or cmyk)";
     if (count != static_cast<std::size_t>(info->channels))
         return std::string(info->name) + " takes " + std::to_string(info->channels) + " values, got " +
                std::to_string(count);
@@ -46,10 +47,10 @@ std::string ParseColourInput(std::string_view format, const std::string_view* va
         std::int64_t n = 0;
         if (info->hexadecimal) {
             if (v.empty() || v.size() > 2)
-                return "'" + std::string(v) + "' is not a hexadecimal channel (one or two digits)";
+                return "'" + ShownInput(v) + "' is not a hexadecimal channel (one or two digits)";
             for (char ch : v) {
                 const int d = hex_digit(ch);
-                if (d < 0) return "'" + std::string(v) + "' is not a hexadecimal channel (one or two digits)";
+                if (d < 0) return "'" + ShownInput(v) + "' is not a hexadecimal channel (one or two digits)";
                 n = n * 16 + d;
             }
         } else {
@@ -57,16 +58,16 @@ std::string ParseColourInput(std::string_view format, const std::string_view* va
                 if (v.empty()) return "empty value";
                 bool digits = true;
                 for (char ch : v) digits = digits && ch >= '0' && ch <= '9';
-                if (!digits) return "'" + std::string(v) + "' is not a decimal integer";
-                return std::string(1, info->letters[i]) + " value " + std::string(v) + " is out of range 0.." +
+                if (!digits) return "'" + ShownInput(v) + "' is not a decimal integer";
+                return std::string(1, info->letters[i]) + " value " + ShownInput(v) + " is out of range 0.." +
                        std::to_string(info->maxima[i]);
             }
             for (char ch : v) {
-                if (ch < '0' || ch > '9') return "'" + std::string(v) + "' is not a decimal integer";
+                if (ch < '0' || ch > '9') return "'" + ShownInput(v) + "' is not a decimal integer";
                 n = n * 10 + (ch - '0');
             }
             if (n > info->maxima[i])
-                return std::string(1, info->letters[i]) + " value " + std::string(v) + " is out of range 0.." +
+                return std::string(1, info->letters[i]) + " value " + ShownInput(v) + " is out of range 0.." +
                        std::to_string(info->maxima[i]);
         }
         out.values[i] = n;

@@ -28,39 +28,75 @@ void put_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// Length of the valid UTF-8 sequence at p, 0 when the bytes there are not one.
+std::size_t sequence_length(const unsigned char* p, const unsigned char* end) {
+    const unsigned char c = *p;
+    if (c < 0x80) return 1;
+    int extra;
+    std::uint32_t cp;
+    std::uint32_t least;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1, cp = c & 0x1F, least = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2, cp = c & 0x0F, least = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3, cp = c & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (end - p <= extra) return 0;
+    for (int i = 1; i <= extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
+    return static_cast<std::size_t>(extra) + 1;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra;
-        std::uint32_t cp;
-        std::uint32_t least;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1, cp = c & 0x1F, least = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2, cp = c & 0x0F, least = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3, cp = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p <= extra) return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing past U+10FFFF.
-        if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
-        p += extra + 1;
+        const std::size_t n = sequence_length(p, end);
+        if (n == 0) return false;
+        p += n;
     }
     return true;
+}
+
+std::string ShownInput(std::string_view bytes, std::size_t limit) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    std::string out;
+    out.reserve(bytes.size() < limit ? bytes.size() + 8 : limit + 8);
+    const auto escape = [&](unsigned char c) {
+        out += "\\x";
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+    };
+    for (std::size_t shown = 0; p < end; ++shown) {
+        if (shown == limit) {
+            out += "\u2026";
+            break;
+        }
+        const std::size_t n = sequence_length(p, end);
+        if (n == 0 || *p < 0x20 || *p == 0x7F) {
+            escape(*p++);
+        } else if (n == 2 && p[0] == 0xC2 && p[1] < 0xA0) {
+            // C1 controls: a terminal acts on them as on ESC sequences.
+            escape(p[0]);
+            escape(p[1]);
+            p += 2;
+        } else {
+            out.append(reinterpret_cast<const char*>(p), n);
+            p += n;
+        }
+    }
+    return out;
 }
 
 std::string DisplayText(std::string_view bytes) {

@@ -11,6 +11,12 @@ namespace pm {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Input as an error message may quote it: control characters and bytes that
+// are not valid UTF-8 become \xNN, and text longer than `limit` characters is
+// cut to its first `limit` followed by "…".
+inline constexpr std::size_t kShownInputLimit = 60;
+std::string ShownInput(std::string_view bytes, std::size_t limit = kShownInputLimit);
+
 // Returns UTF-8 text for display.
 std::string DisplayText(std::string_view bytes);
 

@@ -12,6 +12,7 @@ ensure_packages \
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libqt6svg6 qt6-svg-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libx11-dev libxcb1-dev \
+  libcli11-dev \
   fonts-dejavu-core
 
 build_dir=${PIGMENTA_BUILD_DIR:-build}

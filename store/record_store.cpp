@@ -207,7 +207,7 @@ std::vector<ColourRecord> ParseColours(std::string_view content) {
     records.reserve(line_estimate(content));
     for_each_line(content, [&](std::string_view line) {
         ColourRecord r;
-        for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b}) *field = next_field(line);
+        for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b, &r.stamp}) *field = next_field(line);
         records.push_back(std::move(r));
     });
     return records;

@@ -47,6 +47,7 @@ struct TemplateRecord {
 };
 struct ColourRecord {
     std::string id, name, description, r, g, b;  // a short line leaves the missing fields empty
+    std::string stamp;                           // written by the store, shown only by pmx --json
 };
 struct Counters {
     std::int64_t template_next = 0, template_total = 0, custom_next = 0, custom_total = 0;

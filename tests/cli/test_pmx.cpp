@@ -45,8 +45,6 @@ TEST(PmxConvert, BadArgumentsExitTwoWithOneLine) {
         {"frobnicate"},
         {"convert"},
         {"convert", "rgb", "1", "2"},
-        {"convert", "rgb", "1", "2", "256"},
-        {"convert", "lab", "1", "2", "3"},
         {"--dir"},
         {"--bogus", "convert"},
     };

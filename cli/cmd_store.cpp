@@ -1,0 +1,184 @@
+// templates, colors, counters: the window's record stores in the program
+// folder (or --dir), through the store operations the window uses.
+#include <charconv>
+#include <ostream>
+
+#include "cli/json.h"
+#include "cli/pmx_command.h"
+#include "prefs/text_codec.h"
+#include "store/record_store.h"
+
+namespace pm::cli {
+
+namespace {
+
+constexpr std::size_t kTemplateNameLimit = 100;
+constexpr std::size_t kColourNameLimit = 50;
+constexpr std::size_t kDescriptionLimit = 200;
+
+store::Location stores(const Call& call) { return store::Location{call.folder(), {}}; }
+
+// A record position: 0, 1, ... as `list` prints the records.
+std::size_t position(const std::string& text) {
+    std::size_t out = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out, 10);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
+        throw UsageError("POS must be a record position (0, 1, ...), not '" + ShownInput(text) + "'");
+    return out;
+}
+
+// The windows drop "|" as it is typed and stop at their length limits;
+// scripts get the same rules as a refusal.
+void check_text(std::string_view what, std::string_view text, std::size_t limit) {
+    if (text.find('|') != std::string_view::npos) throw Failure(std::string(what) + " must not contain \"|\"");
+    if (CharacterCount(text) > limit)
+        throw Failure(std::string(what) + " is longer than " + std::to_string(limit) + " characters");
+}
+
+std::string three_digits(const std::string& v) { return v.size() >= 3 ? v : std::string(3 - v.size(), '0') + v; }
+
+// One field of a `list` line: what would break the line or the columns is
+// written as \t, \n, \r, and \\ for the backslash itself.
+std::string field(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A JSON number where the field is a decimal number, else a string.
+std::string json_field(std::string_view text) {
+    const std::string n = JsonNumber(text);
+    return n == "null" ? JsonString(text) : n;
+}
+
+[[noreturn]] void gone(const Call& call, store::Store which, std::size_t pos) {
+    throw store::RecordGone("No record at position " + std::to_string(pos) + " in " +
+                            stores(call).records(which).string());
+}
+
+}  // namespace
+
+int RunTemplatesList(Call& call) {
+    const auto records = store::LoadTemplates(stores(call));
+    if (call.json) {
+        std::string s = "[";
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const auto& r = records[i];
+            s += (i ? "," : "") + std::string("{\"position\":") + std::to_string(i) + ",\"id\":" + json_field(r.id) +
+                 ",\"name\":" + JsonString(r.name) + ",\"template\":" + JsonString(r.text) + "}";
+        }
+        call.out << s << "]\n";
+        return kOk;
+    }
+    for (const auto& r : records) call.out << field(r.id) << '\t' << field(r.name) << '\t' << field(r.text) << '\n';
+    return kOk;
+}
+
+int RunTemplatesAdd(Call& call) {
+    check_text("the name", call.operands[0], kTemplateNameLimit);
+    store::AddTemplate(stores(call), call.operands[0], call.operands[1]);
+    return kOk;
+}
+
+int RunTemplatesReplace(Call& call) {
+    const std::size_t pos = position(call.operands[0]);
+    const auto at = stores(call);
+    const auto records = store::LoadTemplates(at);
+    if (pos >= records.size()) gone(call, store::Store::Templates, pos);
+    store::ReplaceTemplate(at, pos, records[pos].id, records[pos].name, call.operands[1]);
+    return kOk;
+}
+
+int RunTemplatesDelete(Call& call) {
+    store::DeleteRecord(stores(call), store::Store::Templates, position(call.operands[0]));
+    return kOk;
+}
+
+int RunTemplatesReindex(Call& call) {
+    store::Reindex(stores(call), store::Store::Templates);
+    return kOk;
+}
+
+int RunTemplatesEmpty(Call& call) {
+    store::Empty(stores(call), store::Store::Templates);
+    return kOk;
+}
+
+int RunColorsList(Call& call) {
+    const auto records = store::LoadColours(stores(call));
+    if (call.json) {
+        std::string s = "[";
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const auto& r = records[i];
+            s += (i ? "," : "") + std::string("{\"position\":") + std::to_string(i) + ",\"id\":" + json_field(r.id) +
+                 ",\"name\":" + JsonString(r.name) + ",\"description\":" + JsonString(r.description) +
+                 ",\"red\":" + json_field(r.r) + ",\"green\":" + json_field(r.g) + ",\"blue\":" + json_field(r.b) +
+                 ",\"stamp\":" + JsonString(r.stamp) + "}";
+        }
+        call.out << s << "]\n";
+        return kOk;
+    }
+    for (const auto& r : records)
+        call.out << field(r.id) << '\t' << field(r.name) << '\t' << field(r.r) << '\t' << field(r.g) << '\t'
+                 << field(r.b) << '\t' << field(r.description) << '\n';
+    return kOk;
+}
+
+int RunColorsAdd(Call& call) {
+    const ConversionLists lists = ToConversionLists(Convert(ColourOperands(call, 2)));
+    check_text("the name", call.operands[0], kColourNameLimit);
+    check_text("the description", call.operands[1], kDescriptionLimit);
+    store::AddColour(stores(call), call.operands[0], call.operands[1], three_digits(lists[0][0]),
+                     three_digits(lists[0][1]), three_digits(lists[0][2]));
+    return kOk;
+}
+
+int RunColorsReplace(Call& call) {
+    const std::size_t pos = position(call.operands[0]);
+    const ConversionLists lists = ToConversionLists(Convert(ColourOperands(call, 1)));
+    const auto at = stores(call);
+    const auto records = store::LoadColours(at);
+    if (pos >= records.size()) gone(call, store::Store::Colors, pos);
+    const auto& r = records[pos];
+    store::ReplaceColour(at, pos, r.id, r.name, r.description, three_digits(lists[0][0]), three_digits(lists[0][1]),
+                         three_digits(lists[0][2]));
+    return kOk;
+}
+
+int RunColorsDelete(Call& call) {
+    store::DeleteRecord(stores(call), store::Store::Colors, position(call.operands[0]));
+    return kOk;
+}
+
+int RunColorsReindex(Call& call) {
+    store::Reindex(stores(call), store::Store::Colors);
+    return kOk;
+}
+
+int RunColorsEmpty(Call& call) {
+    store::Empty(stores(call), store::Store::Colors);
+    return kOk;
+}
+
+int RunCounters(Call& call) {
+    const store::Counters c = store::ReadCounters(stores(call));
+    if (call.json) {
+        call.out << "{\"templates\":{\"next\":" << c.template_next << ",\"total\":" << c.template_total
+                 << "},\"colors\":{\"next\":" << c.custom_next << ",\"total\":" << c.custom_total << "}}\n";
+        return kOk;
+    }
+    call.out << "templates next " << c.template_next << "\ntemplates total " << c.template_total << "\ncolors next "
+             << c.custom_next << "\ncolors total " << c.custom_total << '\n';
+    return kOk;
+}
+
+}  // namespace pm::cli

@@ -1,0 +1,90 @@
+// What one pmx command is (a row of the command table) and what its run
+// function gets (a Call): operands, options, streams, the program folder and
+// the two ways to fail.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "colour/colour_input.h"
+
+namespace pm::cli {
+
+// Exit statuses.
+inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;  // the command ran and failed
+inline constexpr int kUsage = 2;   // the command line itself is wrong
+
+inline constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+// Thrown by a run function to fail with status 1; the text is the message.
+// Any other std::exception fails the same way.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown to fail with status 2 (the command line is wrong).
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Call {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    std::string command;                // the command words, "templates add"
+    std::vector<std::string> operands;  // as typed
+    std::map<std::string, std::string, std::less<>> options;  // given options: "--batch" -> "", "--out" -> value
+    bool json = false;                  // --json was given
+    std::string dir;                    // program folder ("" when unknown)
+    std::string dir_error;              // why it is unknown
+    bool reported = false;              // a failure line was printed
+
+    bool has(std::string_view option) const { return options.find(option) != options.end(); }
+    // Prints "pmx: MESSAGE" and returns kFailed. Quote user input through
+    // ShownInput (prefs/text_codec.h); the line is escaped again anyway.
+    int fail(std::string_view message);
+    // Prints "pmx: MESSAGE (see pmx COMMAND --help)" and returns kUsage.
+    int usage(std::string_view message);
+    // The program folder (--dir or the executable's); throws Failure when unknown.
+    std::filesystem::path folder() const;
+};
+
+// An option of a command: a flag when `value` is empty, otherwise it takes a
+// value named `value` in help ("FILE", "DIR" and "FORMAT" also tell completion
+// what to offer).
+struct Option {
+    std::string_view name;  // "--batch"
+    std::string_view value;
+    std::string_view help;
+};
+
+struct Command {
+    std::string_view words;     // "templates add"; a group row ("templates") has no run
+    std::string_view operands;  // for help and completion: "NAME TEXT", "[V4]" optional, "V..." repeated
+    std::size_t min = 0;        // operand counts; outside them is status 2 (kAny: no upper bound)
+    std::size_t max = 0;
+    std::string_view summary;   // one sentence for help
+    std::string_view example;   // a whole command line, "" for none
+    std::vector<Option> options;
+    bool json = false;          // offers --json
+    int (*run)(Call&) = nullptr;
+};
+
+// FORMAT V1 V2 V3 [V4] from call.operands[first..]: a wrong number of values
+// throws UsageError; an unknown format or a value that is not a channel value
+// throws Failure ("bad colour: ...").
+ColourInput ColourOperands(const Call& call, std::size_t first);
+
+// The command table (cli/pmx_commands.cpp).
+const std::vector<Command>& Commands();
+
+}  // namespace pm::cli

@@ -1,0 +1,83 @@
+// The command table of pmx.
+//
+// To add a command: write `int RunThing(Call&)` in a cli/cmd_*.cpp file of its
+// own (add it to cli/CMakeLists.txt), declare it below and add a row:
+//   {"words", "OPERANDS", min, max, "One sentence for help.", "pmx words example",
+//    {{"--flag", "", "what it does"}, {"--out", "FILE", "what it does"}}, json, RunThing}
+// - words: "css", or "colors export" (the group row "colors" must exist).
+// - OPERANDS shows in help; FORMAT, FILE, DIR and COMMAND also choose what
+//   shell completion offers. A count outside min..max (kAny: no limit) is
+//   status 2 before the run function is called.
+// - json true adds --json: print one JSON document (cli/json.h) when call.json.
+// - Status: return kOk; throw Failure (or any std::exception: store errors)
+//   for 1, UsageError for 2, or return call.fail(...) / call.usage(...). Quote
+//   input through ShownInput (prefs/text_codec.h). Print only to call.out:
+//   write and read errors are checked after the run function returns.
+// - Help (pmx --help, pmx help words, pmx words --help) and completion come
+//   from the row; describe the command in docs/man/pmx.1.in too (a test checks).
+#include "cli/pmx_command.h"
+
+namespace pm::cli {
+
+int RunHelp(Call&);
+int RunConvert(Call&);
+int RunNotations(Call&);
+int RunExpand(Call&);
+int RunTemplatesList(Call&);
+int RunTemplatesAdd(Call&);
+int RunTemplatesReplace(Call&);
+int RunTemplatesDelete(Call&);
+int RunTemplatesReindex(Call&);
+int RunTemplatesEmpty(Call&);
+int RunColorsList(Call&);
+int RunColorsAdd(Call&);
+int RunColorsReplace(Call&);
+int RunColorsDelete(Call&);
+int RunColorsReindex(Call&);
+int RunColorsEmpty(Call&);
+int RunCounters(Call&);
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> table{
+        {"convert", "FORMAT V1 V2 V3 [V4]", 0, kAny,
+         "Converts a colour to RGB [dec], RGB [hex], HSV, CMY and CMYK.", "pmx convert rgb 255 128 0",
+         {{"--batch", "", "convert each line FORMAT V1 V2 V3 [V4] of standard input to a line R,G,B;RR,GG,BB;H,S,V;C,M,Y;C,M,Y,K"}},
+         true, RunConvert},
+        {"notations", "FORMAT V1 V2 V3 [V4]", 1, kAny, "Writes the colour in the six programming notations.",
+         "pmx notations rgb 255 128 0", {}, true, RunNotations},
+        {"expand", "TEMPLATE FORMAT V1 V2 V3 [V4]", 2, kAny, "Expands a template for the colour.",
+         "pmx expand 'rgb(%r, %g, %b) #%R%G%B' hsv 30 100 255", {}, true, RunExpand},
+        {"templates", "", 0, 0, "Lists and changes the stored templates.", "", {}, false, nullptr},
+        {"templates list", "", 0, 0, "Lists the templates: id, name and template, one per line.",
+         "pmx templates list", {}, true, RunTemplatesList},
+        {"templates add", "NAME TEXT", 2, 2, "Adds a template.", "pmx --dir ~/pigmenta templates add Hash '#%R%G%B'",
+         {}, false, RunTemplatesAdd},
+        {"templates replace", "POS TEXT", 2, 2, "Replaces the text of the template at POS.",
+         "pmx templates replace 0 '#%R%G%B'", {}, false, RunTemplatesReplace},
+        {"templates delete", "POS", 1, 1, "Deletes the template at POS.", "pmx templates delete 0", {}, false,
+         RunTemplatesDelete},
+        {"templates reindex", "", 0, 0, "Numbers the templates' ids 1, 2, 3, ... in file order.",
+         "pmx templates reindex", {}, false, RunTemplatesReindex},
+        {"templates empty", "", 0, 0, "Deletes every template.", "pmx templates empty", {}, false, RunTemplatesEmpty},
+        {"colors", "", 0, 0, "Lists and changes the stored custom colours.", "", {}, false, nullptr},
+        {"colors list", "", 0, 0,
+         "Lists the custom colours: id, name, red, green, blue and description, one per line.", "pmx colors list", {},
+         true, RunColorsList},
+        {"colors add", "NAME DESCRIPTION FORMAT V1 V2 V3 [V4]", 3, kAny, "Adds a custom colour.",
+         "pmx colors add Sky 'Page header' rgb 135 206 235", {}, false, RunColorsAdd},
+        {"colors replace", "POS FORMAT V1 V2 V3 [V4]", 2, kAny, "Replaces the colour of the custom colour at POS.",
+         "pmx colors replace 0 hsv 30 100 255", {}, false, RunColorsReplace},
+        {"colors delete", "POS", 1, 1, "Deletes the custom colour at POS.", "pmx colors delete 0", {}, false,
+         RunColorsDelete},
+        {"colors reindex", "", 0, 0, "Numbers the custom colours' ids 1, 2, 3, ... in file order.",
+         "pmx colors reindex", {}, false, RunColorsReindex},
+        {"colors empty", "", 0, 0, "Deletes every custom colour.", "pmx colors empty", {}, false, RunColorsEmpty},
+        {"counters", "", 0, 0, "Writes the next id and the total of both stores.", "pmx counters", {}, true,
+         RunCounters},
+        {"help", "[COMMAND...]", 0, kAny, "Shows the help of pmx or of a command.", "pmx help convert", {}, false,
+         RunHelp},
+    };
+    return table;
+}
+
+}  // namespace pm::cli
