@@ -169,6 +169,15 @@ ConversionLists lists_of(const Call& call, std::size_t first) {
     return ToConversionLists(Convert(ColourOperands(call, first)));
 }
 
+// convert also takes `css TEXT`.
+ConversionLists convert_lists(const Call& call) {
+    if (!call.operands.empty() && call.operands[0] == "css") {
+        if (call.operands.size() < 2) throw UsageError("missing colour: css TEXT");
+        return ToConversionLists(Convert(CssOperand(call, 1)));
+    }
+    return lists_of(call, 0);
+}
+
 }  // namespace
 
 int RunConvert(Call& call) {
@@ -176,7 +185,7 @@ int RunConvert(Call& call) {
         if (!call.operands.empty()) throw UsageError("--batch reads its colours from standard input, not from operands");
         return run_batch(call);
     }
-    const ConversionLists lists = lists_of(call, 0);
+    const ConversionLists lists = convert_lists(call);
     if (call.json) {
         call.out << json_conversion(lists) << '\n';
         return kOk;

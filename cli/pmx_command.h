@@ -84,6 +84,11 @@ struct Command {
 // throws Failure ("bad colour: ...").
 ColourInput ColourOperands(const Call& call, std::size_t first);
 
+// A CSS colour text, the operands from `first` on joined by blanks, as the
+// RGB input of a conversion (as the Web Colors window's paste field reads
+// it); a text that is not a colour throws Failure ("bad colour: ...").
+ColourInput CssOperand(const Call& call, std::size_t first);
+
 // The command table (cli/pmx_commands.cpp).
 const std::vector<Command>& Commands();
 

@@ -36,11 +36,13 @@ int RunColorsDelete(Call&);
 int RunColorsReindex(Call&);
 int RunColorsEmpty(Call&);
 int RunCounters(Call&);
+int RunCss(Call&);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table{
         {"convert", "FORMAT V1 V2 V3 [V4]", 0, kAny,
-         "Converts a colour to RGB [dec], RGB [hex], HSV, CMY and CMYK.", "pmx convert rgb 255 128 0",
+         "Converts a colour to RGB [dec], RGB [hex], HSV, CMY and CMYK; FORMAT css takes one CSS colour text.",
+         "pmx convert rgb 255 128 0",
          {{"--batch", "", "convert each line FORMAT V1 V2 V3 [V4] of standard input to a line R,G,B;RR,GG,BB;H,S,V;C,M,Y;C,M,Y,K"}},
          true, RunConvert},
         {"notations", "FORMAT V1 V2 V3 [V4]", 1, kAny, "Writes the colour in the six programming notations.",
@@ -72,6 +74,12 @@ const std::vector<Command>& Commands() {
         {"colors reindex", "", 0, 0, "Numbers the custom colours' ids 1, 2, 3, ... in file order.",
          "pmx colors reindex", {}, false, RunColorsReindex},
         {"colors empty", "", 0, 0, "Deletes every custom colour.", "pmx colors empty", {}, false, RunColorsEmpty},
+        {"css", "TEXT", 0, kAny,
+         "Writes a CSS colour text (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), a name) "
+         "as hex, rgb, hsl, hwb, lab, lch, oklab, oklch and its colour name.",
+         "pmx css 'oklch(0.7 0.15 50)'",
+         {{"--batch", "", "read one colour text per line of standard input and write its nine forms joined by ;"}},
+         true, RunCss},
         {"counters", "", 0, 0, "Writes the next id and the total of both stores.", "pmx counters", {}, true,
          RunCounters},
         {"help", "[COMMAND...]", 0, kAny, "Shows the help of pmx or of a command.", "pmx help convert", {}, false,
