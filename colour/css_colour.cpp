@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace pm::css {
 
@@ -769,19 +771,46 @@ private:
 
 // ---- number texts -------------------------------------------------------
 
+void append_int(std::string& out, long long v) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// v rounded to `decimals` (0..4) places, halves away from zero, without
+// trailing zeros or point, never "-0". Scaling to an integer first is much
+// faster than printing a double and is exact far beyond the printed digits.
 void append_number(std::string& out, double v, int decimals) {
-    char buf[48];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    char* end = r.ptr;
-    if (decimals > 0) {
-        while (end[-1] == '0') --end;
-        if (end[-1] == '.') --end;
+    static constexpr long long kScale[] = {1, 10, 100, 1000, 10000};
+    const double scaled = std::round(v * static_cast<double>(kScale[decimals]));
+    if (!(std::fabs(scaled) < 1e15)) {  // huge or NaN: no colour form gets here
+        char buf[64];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals).ptr);
+        return;
     }
-    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') {
+    long long n = static_cast<long long>(scaled);
+    if (n == 0) {
         out += '0';
         return;
     }
-    out.append(buf, end);
+    if (n < 0) {
+        out += '-';
+        n = -n;
+    }
+    append_int(out, n / kScale[decimals]);
+    long long frac = n % kScale[decimals];
+    if (frac == 0) return;
+    int digits = decimals;
+    while (frac % 10 == 0) {
+        frac /= 10;
+        --digits;
+    }
+    out += '.';
+    char buf[8];
+    for (int i = digits - 1; i >= 0; --i) {
+        buf[i] = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+    }
+    out.append(buf, static_cast<std::size_t>(digits));
 }
 
 void append_hue(std::string& out, double h, bool none) {
@@ -794,20 +823,27 @@ void append_hue(std::string& out, double h, bool none) {
     if (std::string_view(out).substr(at) == "360") out.replace(at, 3, "0");
 }
 
-void append_int(std::string& out, int v) {
-    char buf[8];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
-
 constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::uint32_t packed(Rgb8 c) { return static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b; }
 
 void name_form(Rgb8 c, const Lab& ok, std::string& out) {
     out.clear();
-    for (const auto& n : kNamed)
-        if (n.rgb == c) {
-            out = n.name;
-            return;
-        }
+    // Packed values sorted, each with the alphabetically first name of that
+    // value: a binary search instead of 148 comparisons per colour.
+    static const std::vector<std::pair<std::uint32_t, std::size_t>> by_value = [] {
+        std::vector<std::pair<std::uint32_t, std::size_t>> v;
+        for (std::size_t i = 0; i < kNamed.size(); ++i) v.emplace_back(packed(kNamed[i].rgb), i);
+        std::stable_sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        return v;
+    }();
+    const std::uint32_t key = packed(c);
+    const auto it = std::lower_bound(by_value.begin(), by_value.end(), key,
+                                     [](const auto& e, std::uint32_t k) { return e.first < k; });
+    if (it != by_value.end() && it->first == key) {
+        out = kNamed[it->second].name;
+        return;
+    }
     const auto& table = named_oklab();
     std::size_t best = 0;
     double best_d = std::numeric_limits<double>::infinity();
