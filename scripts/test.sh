@@ -4,12 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/culori.sh
 
 # Tools only the tests use: X servers and drivers, checkers of shipped files.
 ensure_packages \
   xvfb xauth xdotool xclip x11-utils \
   appstream desktop-file-utils \
   dbus-daemon
+# The independent CSS colour implementation the web colour tests compare with.
+ensure_culori
 
 bash scripts/setup.sh
 build_dir=${PIGMENTA_BUILD_DIR:-build}
