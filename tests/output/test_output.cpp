@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "colour/css_colour.h"
 #include "output/notations.h"
 
 namespace {
@@ -51,6 +52,29 @@ TEST(Expand, ShortListsInsertNothing) {
     lists[2].clear();
     EXPECT_EQ(TTemplate::Expand(lists, "[%c%m%y%k][%h]%r"), "[12][]255");
     EXPECT_EQ(TTemplate::Expand(ConversionLists{}, "a%rb%%"), "ab%");
+}
+
+TEST(Expand, WebSymbolsInsertTheWebFormsOfTheRgbList) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"#%{hex};", "#ff0000;"},
+        {"color: %{rgb} /* %{name} */", "color: rgb(255 0 0) /* red */"},
+        {"%{hsl}%{hwb}", "hsl(0 100% 50%)hwb(0 0% 0%)"},
+        // Anything else after %{ stays as typed, as it always did.
+        {"%{HEX} %{hex %{} %{foo}", "%{HEX} %{hex %{} %{foo}"},
+        {"%%{hex}", "%{hex}"},
+        {"%{%r}", "%{255}"},
+        {"%{hex}%{hex", "ff0000%{hex"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(TTemplate::Expand(kRed, text), expected) << text;
+    const auto forms = pm::css::FormsOf({255, 0, 0});
+    for (const auto& s : pm::WebSymbols()) {
+        const std::string want = s.form == 0 ? forms[0].substr(1) : forms[s.form];
+        EXPECT_EQ(TTemplate::Expand(kRed, std::string(s.symbol)), want) << s.symbol;
+        EXPECT_EQ(s.symbol, "%{" + std::string(pm::css::FormKeys()[s.form]) + "}");
+    }
+    ConversionLists bad = kRed;
+    bad[0] = {"256", "0", "0"};
+    EXPECT_EQ(TTemplate::Expand(bad, "[%{hex}]%r"), "[]256");
 }
 
 TEST(Symbols, OneTableFeedsExpansionAndTheWindow) {
