@@ -125,16 +125,21 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
                            QStringLiteral("Show Color Symbols"), QRect(4, 152, 23, 22));
     TC_Common = FlatButton(this, "TC_Common", QStringLiteral(":/templates/common.svg"),
                            QStringLiteral("Show Common Symbols"), QRect(4, 176, 23, 22));
+    TC_Web = FlatButton(this, "TC_Web", QStringLiteral(":/templates/web.svg"), QStringLiteral("Show Web Color Symbols"),
+                        QRect(4, 128, 23, 22));
 
     TC_List_Colors = SymbolList(this, "TC_List_Colors");
     for (const auto& s : pm::ColourSymbols()) AddRow(TC_List_Colors, s.symbol, s.meaning);
     TC_List_Common = SymbolList(this, "TC_List_Common");
     for (const auto& s : pm::CommonSymbols()) AddRow(TC_List_Common, s.symbol, s.meaning);
     TC_List_Common->hide();
+    TC_List_Web = SymbolList(this, "TC_List_Web");
+    for (const auto& s : pm::WebSymbols()) AddRow(TC_List_Web, s.symbol, s.meaning);
+    TC_List_Web->hide();
 
     // A double click also appends, on a row or on empty space below the rows;
     // so does Enter for keyboard users.
-    for (QTreeWidget* list : {TC_List_Colors, TC_List_Common}) {
+    for (QTreeWidget* list : {TC_List_Colors, TC_List_Common, TC_List_Web}) {
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
     }
@@ -144,17 +149,21 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     connect(TC_Close, &QToolButton::clicked, this, &Tpmx_temhelp::TC_CloseClick);
     connect(TC_Colors, &QToolButton::clicked, this, &Tpmx_temhelp::TC_ColorsClick);
     connect(TC_Common, &QToolButton::clicked, this, &Tpmx_temhelp::TC_CommonClick);
+    connect(TC_Web, &QToolButton::clicked, this, &Tpmx_temhelp::TC_WebClick);
 
     setTabOrder(TC_List_Colors, TC_List_Common);
+    setTabOrder(TC_List_Common, TC_List_Web);
 }
 
 bool Tpmx_temhelp::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == TC_List_Colors->viewport() || watched == TC_List_Common->viewport())) {
+        (watched == TC_List_Colors->viewport() || watched == TC_List_Common->viewport() ||
+         watched == TC_List_Web->viewport())) {
         TC_AddClick();
         return true;
     }
-    if (event->type() == QEvent::KeyPress && (watched == TC_List_Colors || watched == TC_List_Common)) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == TC_List_Colors || watched == TC_List_Common || watched == TC_List_Web)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             TC_AddClick();
@@ -174,7 +183,7 @@ void Tpmx_temhelp::ShowBeside() {
 }
 
 void Tpmx_temhelp::TC_AddClick() {
-    QTreeWidget* list = TC_List_Colors->isVisibleTo(this) ? TC_List_Colors : TC_List_Common;
+    QTreeWidget* list = VisibleList();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty()) return;
     Tpmx_main* main = pm::gui::windows().pmx_main;
@@ -182,16 +191,21 @@ void Tpmx_temhelp::TC_AddClick() {
     pm::gui::SetTextPastLimit(main->TO_Code, main->TO_Code->text() + selected.first()->text(0));
 }
 
-void Tpmx_temhelp::TC_ColorsClick() {
-    TC_List_Colors->show();
-    TC_List_Common->hide();
-    TC_Label->setText(QStringLiteral("Color Symbols"));
+QTreeWidget* Tpmx_temhelp::VisibleList() const {
+    if (TC_List_Colors->isVisibleTo(this)) return TC_List_Colors;
+    if (TC_List_Web->isVisibleTo(this)) return TC_List_Web;
+    return TC_List_Common;
 }
 
-void Tpmx_temhelp::TC_CommonClick() {
-    TC_List_Common->show();
-    TC_List_Colors->hide();
-    TC_Label->setText(QStringLiteral("Common Symbols"));
+void Tpmx_temhelp::ShowList(QTreeWidget* list, const QString& label) {
+    for (QTreeWidget* each : {TC_List_Colors, TC_List_Common, TC_List_Web}) each->setVisible(each == list);
+    TC_Label->setText(label);
 }
+
+void Tpmx_temhelp::TC_ColorsClick() { ShowList(TC_List_Colors, QStringLiteral("Color Symbols")); }
+
+void Tpmx_temhelp::TC_CommonClick() { ShowList(TC_List_Common, QStringLiteral("Common Symbols")); }
+
+void Tpmx_temhelp::TC_WebClick() { ShowList(TC_List_Web, QStringLiteral("Web Color Symbols")); }
 
 void Tpmx_temhelp::TC_CloseClick() { close(); }

@@ -23,8 +23,10 @@ public:
     QToolButton* TC_Close = nullptr;
     QToolButton* TC_Colors = nullptr;
     QToolButton* TC_Common = nullptr;
+    QToolButton* TC_Web = nullptr;
     QTreeWidget* TC_List_Colors = nullptr;
     QTreeWidget* TC_List_Common = nullptr;
+    QTreeWidget* TC_List_Web = nullptr;  // %{hex} ... %{name}
 
     // Shows the window centred on the main window; a window already shown
     // stays where it is.
@@ -34,10 +36,15 @@ public slots:
     void TC_AddClick();
     void TC_ColorsClick();
     void TC_CommonClick();
+    void TC_WebClick();
     void TC_CloseClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowList(QTreeWidget* list, const QString& label);
+    QTreeWidget* VisibleList() const;
 };
 
 namespace pm::gui {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/qt_shape.h"
+#include "output/TTemplate.h"
 #include "tests/main/templates_fixture.h"
 
 namespace {
@@ -103,6 +104,28 @@ TEST_F(SymbolWindow, AppendGoesPastTheTypingLimitWhichReturnsOnceShorter) {
     main.TO_Code->insert(QStringLiteral("ab"));
     EXPECT_EQ(main.TO_Code->text().size(), 255);
     EXPECT_TRUE(main.TO_Code->text().endsWith(QLatin1Char('a')));
+}
+
+TEST_F(SymbolWindow, WebListShowsAloneAndAppendsItsSymbols) {
+    symbols.TC_Web->click();
+    EXPECT_EQ(symbols.TC_Label->text(), QStringLiteral("Web Color Symbols"));
+    EXPECT_TRUE(symbols.TC_List_Web->isVisibleTo(&symbols));
+    EXPECT_FALSE(symbols.TC_List_Colors->isVisibleTo(&symbols));
+    EXPECT_FALSE(symbols.TC_List_Common->isVisibleTo(&symbols));
+    QStringList expected;
+    for (const auto& w : pm::WebSymbols()) expected << QString::fromLatin1(w.symbol.data(), static_cast<int>(w.symbol.size()));
+    EXPECT_EQ(Column(symbols.TC_List_Web, 0), expected);
+
+    main.TO_Code->setText(QStringLiteral("color: "));
+    Select(symbols.TC_List_Colors, QStringLiteral("%r"));  // hidden: plays no part
+    Select(symbols.TC_List_Web, QStringLiteral("%{oklch}"));
+    symbols.TC_Add->click();
+    DoubleClick(symbols.TC_List_Web, QPoint(10, 5));
+    EXPECT_EQ(main.TO_Code->text(), QStringLiteral("color: %{oklch}%{oklch}"));
+
+    symbols.TC_Colors->click();
+    EXPECT_FALSE(symbols.TC_List_Web->isVisibleTo(&symbols));
+    EXPECT_TRUE(symbols.TC_List_Colors->isVisibleTo(&symbols));
 }
 
 TEST_F(SymbolWindow, CloseHidesTheWindow) {
