@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "colour/css_colour.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -254,6 +255,73 @@ TEST(PmxHelp, ListsTheNewCommands) {
     for (const char* text : {"notations FORMAT", "expand TEMPLATE", "templates list", "colors list", "counters",
                              "e.g. pmx notations", "e.g. pmx colors add"})
         EXPECT_NE(out.find(text), std::string::npos) << text;
+}
+
+// The nine "key: form" lines of a colour, from the core's own forms: the
+// forms themselves are checked in the core tests and against culori.
+std::string css_lines(pm::css::Rgb8 c) {
+    std::string s;
+    const auto forms = pm::css::FormsOf(c);
+    for (std::size_t i = 0; i < forms.size(); ++i) s += std::string(pm::css::FormKeys()[i]) + ": " + forms[i] + "\n";
+    return s;
+}
+
+TEST(PmxCss, PrintsNinePrefixedLinesInOrder) {
+    const auto r = pmx({"css", "  RGB(255 128 0 / 50%) "});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, css_lines({255, 128, 0}));
+    EXPECT_EQ(r.out.substr(0, 36), "hex: #ff8000\nrgb: rgb(255 128 0)\nhsl");
+    // Words of an unquoted text come back together.
+    EXPECT_EQ(pmx({"css", "hsl(30", "100%", "50%)"}).out, css_lines({255, 128, 0}));
+    EXPECT_EQ(pmx({"css", "aqua"}).out.substr(pmx({"css", "aqua"}).out.rfind("name")), "name: aqua\n");
+}
+
+TEST(PmxCss, JsonIsOneObjectWithTheNineKeys) {
+    const auto r = pmx({"css", "--json", "#808080"});
+    EXPECT_EQ(r.status, 0);
+    const auto forms = pm::css::FormsOf({128, 128, 128});
+    std::string want = "{";
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        want += std::string(i ? "," : "") + "\"" + std::string(pm::css::FormKeys()[i]) + "\":\"" + forms[i] + "\"";
+    EXPECT_EQ(r.out, want + "}\n");
+    EXPECT_NE(r.out.find("\"hsl\":\"hsl(none 0% 50.2%)\""), std::string::npos);
+}
+
+TEST(PmxCss, BatchWritesOneLinePerLineAndFailsAtTheEndForBadOnes) {
+    const auto r = pmx({"css", "--batch"}, "red\r\nnot-a-colour\n\n#ff8000");
+    EXPECT_EQ(r.status, 1);
+    std::string red, orange;
+    for (const auto& f : pm::css::FormsOf({255, 0, 0})) red += (red.empty() ? "" : ";") + f;
+    for (const auto& f : pm::css::FormsOf({255, 128, 0})) orange += (orange.empty() ? "" : ";") + f;
+    EXPECT_EQ(r.out, red + "\nerror: unknown color name \"not-a-colour\"\nerror: empty color text\n" + orange + "\n");
+    EXPECT_TRUE(one_line(r.err)) << r.err;
+    const auto good = pmx({"css", "--batch"}, "red\n");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, red + "\n");
+}
+
+TEST(PmxCss, BadTextIsOneAndBadUsageIsTwo) {
+    const auto bad = pmx({"css", "rgb(1 2)"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("bad colour: rgb(): expected 3 components, found 2"), std::string::npos) << bad.err;
+    EXPECT_TRUE(one_line(bad.err));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"css"}, {"css", "--batch", "red"}, {"convert", "css"}}) {
+        const auto r = pmx(args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_TRUE(one_line(r.err)) << r.err;
+    }
+}
+
+TEST(PmxConvert, CssTextConvertsAsItsRgbColour) {
+    EXPECT_EQ(pmx({"convert", "css", "hsl(30 100% 50%)"}).out, pmx({"convert", "rgb", "255", "128", "0"}).out);
+    EXPECT_EQ(pmx({"convert", "css", "color(display-p3", "1", "0", "0)"}).out,
+              pmx({"convert", "rgb", "255", "11", "12"}).out);
+    const auto bad = pmx({"convert", "css", "#12"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("a hex color has 3, 4, 6 or 8 digits"), std::string::npos) << bad.err;
 }
 
 }  // namespace
