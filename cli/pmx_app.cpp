@@ -286,9 +286,8 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
             slot.app->require_subcommand(0, 1);
             continue;
         }
-        if (row.max > 0)
-            slot.app->add_option("operands", slot.operands)
-                ->expected(0, row.max == kAny ? CLI::detail::expected_max_vector_size : static_cast<int>(row.max));
+        // Counted here rather than by CLI11, for one message for too many.
+        if (row.max > 0) slot.app->add_option("operands", slot.operands)->expected(0, CLI::detail::expected_max_vector_size);
         for (const auto& o : row.options) {
             const std::string name(o.name);
             slot.given.emplace_back(name, o.value.empty() ? slot.app->add_flag(name)
@@ -336,16 +335,11 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
             const std::string& first = extra.front();
             if (is_option(first)) return call.usage("unknown option '" + ShownInput(first) + "'");
             if (at == &app) return call.usage("unknown command '" + ShownInput(first) + "'");
-            if (!slot->row->run)
-                return call.usage("unknown command '" + std::string(slot->row->words) + " " + ShownInput(first) + "'");
-            const auto count = slot->operands.size() + static_cast<std::size_t>(std::count_if(
-                                                           extra.begin(), extra.end(),
-                                                           [](const std::string& w) { return !is_option(w); }));
-            return call.usage(std::string(slot->row->words) + " takes " +
-                              (slot->row->max == 0 ? std::string("no operands")
-                                                   : "at most " + std::to_string(slot->row->max) + " operands (" +
-                                                         std::string(slot->row->operands) + ")") +
-                              ", got " + std::to_string(count));
+            const Command* row = nullptr;
+            for (const auto& [words, s] : slots)
+                if (s.app == at) row = s.row;
+            if (!row->run) return call.usage("unknown command '" + std::string(row->words) + " " + ShownInput(first) + "'");
+            return call.usage(std::string(row->words) + " takes no operands, got " + std::to_string(extra.size()));
         }
         if (at->get_subcommands().empty()) break;
         at = at->get_subcommands().front();
@@ -362,6 +356,9 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
         for (const Command* c : children(row.words)) names += (names.empty() ? "" : ", ") + std::string(last_word(c->words));
         return call.usage(std::string(row.words) + " needs one of: " + names);
     }
+    if (slot->operands.size() > row.max)
+        return call.usage(std::string(row.words) + " takes at most " + std::to_string(row.max) + " operands (" +
+                          std::string(row.operands) + "), got " + std::to_string(slot->operands.size()));
     if (slot->operands.size() < row.min)
         return call.usage("missing operands: pmx " + std::string(row.words) + " " + std::string(row.operands));
     call.operands = slot->operands;

@@ -10,7 +10,8 @@ source scripts/lib/culori.sh
 ensure_packages \
   xvfb xauth xdotool xclip x11-utils \
   appstream desktop-file-utils \
-  dbus-daemon
+  dbus-daemon \
+  python3 zsh man-db groff-base
 # The independent CSS colour implementation the web colour tests compare with.
 ensure_culori
 

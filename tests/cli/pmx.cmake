@@ -3,4 +3,6 @@ target_link_libraries(test_pmx PRIVATE pmx_lib GTest::gtest GTest::gtest_main)
 target_compile_options(test_pmx PRIVATE ${PIGMENTA_WARN_FLAGS})
 gtest_discover_tests(test_pmx DISCOVERY_MODE PRE_TEST)
 add_test(NAME pmx_process_exit_status
-         COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_process.sh $<TARGET_FILE:pmx>)
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_process.sh $<TARGET_FILE:pmx> ${CMAKE_SOURCE_DIR})
+add_test(NAME pmx_shell_completion
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/completion_test.sh $<TARGET_FILE:pmx> ${CMAKE_SOURCE_DIR}/cli/completion)

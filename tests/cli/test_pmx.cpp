@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include "colour/css_colour.h"
+#include "cli/fd_stream.h"
+#include "cli/program_folder.h"
+#include "pigmenta/version.h"
+#include "prefs/text_codec.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -322,6 +327,206 @@ TEST(PmxConvert, CssTextConvertsAsItsRgbColour) {
     const auto bad = pmx({"convert", "css", "#12"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("a hex color has 3, 4, 6 or 8 digits"), std::string::npos) << bad.err;
+}
+
+}  // namespace
+
+namespace {
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST(PmxStatus, EveryFailureIsOneLineWithItsStatus) {
+    const std::string esc = "\x1b[31m";
+    const std::string long_word(70, 'w');
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // first line of standard error
+    } cases[] = {
+        {{}, 2, "pmx: no command given (see pmx --help)"},
+        {{"frobnicate"}, 2, "pmx: unknown command 'frobnicate' (see pmx --help)"},
+        {{"--bogus", "counters"}, 2, "pmx: unknown option '--bogus' (see pmx counters --help)"},
+        {{"convert", "rgb", "1", "2", "3", "--bogus"}, 2, "pmx: unknown option '--bogus' (see pmx convert --help)"},
+        {{"convert", "rgb", "1", "2"}, 2, "pmx: rgb takes 3 values, got 2 (see pmx convert --help)"},
+        {{"convert", "lab", "1", "2", "3"}, 1,
+         "pmx: bad colour: unknown format 'lab' (expected rgb, hex, hsv, cmy or cmyk)"},
+        {{"convert", "rgb", "1", "2", "256"}, 1, "pmx: bad colour: B value 256 is out of range 0..255"},
+        {{"notations", "hex", "GG", "0", "0"}, 1,
+         "pmx: bad colour: 'GG' is not a hexadecimal channel (one or two digits)"},
+        {{"convert", "--batch", "rgb"}, 2,
+         "pmx: --batch reads its colours from standard input, not from operands (see pmx convert --help)"},
+        {{"--dir", "", "counters"}, 2, "pmx: --dir needs a folder, not an empty name (see pmx counters --help)"},
+        {{"--dir"}, 2, "pmx: --dir needs a value (see pmx --help)"},
+        {{"templates"}, 2,
+         "pmx: templates needs one of: list, add, replace, delete, reindex, empty (see pmx templates --help)"},
+        {{"colors", "frob"}, 2, "pmx: unknown command 'colors frob' (see pmx colors --help)"},
+        {{"templates", "add", "x"}, 2, "pmx: missing operands: pmx templates add NAME TEXT (see pmx templates add --help)"},
+        {{"templates", "add", "a", "b", "c"}, 2,
+         "pmx: templates add takes at most 2 operands (NAME TEXT), got 3 (see pmx templates add --help)"},
+        {{"counters", "x"}, 2, "pmx: counters takes no operands, got 1 (see pmx counters --help)"},
+        {{"templates", "delete", "x"}, 2,
+         "pmx: POS must be a record position (0, 1, ...), not 'x' (see pmx templates delete --help)"},
+        {{"help", "nope"}, 2, "pmx: unknown command 'nope' (see pmx --help)"},
+        // Input is never copied raw: controls and bad UTF-8 escaped, long input cut.
+        {{esc}, 2, "pmx: unknown command '\\x1b[31m' (see pmx --help)"},
+        {{"convert", "rgb", "1\xff", "2", "3"}, 1, "pmx: bad colour: '1\\xff' is not a decimal integer"},
+        {{"convert", "lab\n", "1", "2", "3"}, 1,
+         "pmx: bad colour: unknown format 'lab\\x0a' (expected rgb, hex, hsv, cmy or cmyk)"},
+        {{long_word}, 2, "pmx: unknown command '" + long_word.substr(0, 60) + "\u2026' (see pmx --help)"},
+    };
+    for (const auto& c : cases) {
+        const auto r = pmx(c.args);
+        EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.err, c.err + "\n") << testing::PrintToString(c.args);
+    }
+}
+
+TEST(PmxStatus, ProgramFolderMustBeKnownForTheStores) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const pm::cli::ProgramFolder unknown{"", "/proc/self/exe: No such file or directory"};
+    EXPECT_EQ(pm::cli::Run({"templates", "list"}, in, out, err, unknown), 1);
+    EXPECT_EQ(err.str(),
+              "pmx: cannot find the program folder (/proc/self/exe: No such file or directory); name one with --dir\n");
+    std::ostringstream out2, err2;
+    EXPECT_EQ(pm::cli::Run({"convert", "rgb", "1", "2", "3"}, in, out2, err2, unknown), 0);
+    EXPECT_EQ(err2.str(), "");
+
+    const auto missing = pm::cli::FolderOfExecutableLink("/nonexistent/exe");
+    EXPECT_EQ(missing.path, "");
+    EXPECT_NE(missing.error.find("No such file or directory"), std::string::npos) << missing.error;
+    // The link's target is resolved through further links to the real file.
+    const fs::path dir = fs::temp_directory_path() / ("pm_pmx_link_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "real");
+    spit(dir / "real" / "pmx", "");
+    fs::create_symlink(dir / "real" / "pmx", dir / "hop");
+    fs::create_symlink(dir / "hop", dir / "exe");
+    EXPECT_EQ(pm::cli::FolderOfExecutableLink((dir / "exe").string()).path, fs::canonical(dir / "real").string());
+    fs::remove_all(dir);
+}
+
+// Standard streams on real descriptors, as pmx_main sets them up.
+Result pmx_on_fds(const std::vector<std::string>& args, int in_fd, int out_fd) {
+    pm::cli::FdBuf in_buf(in_fd), out_buf(out_fd);
+    std::istream in(&in_buf);
+    std::ostream out(&out_buf);
+    std::ostringstream err;
+    const int status = pm::cli::Run(args, in, out, err, "/nonexistent");
+    return {status, {}, err.str()};
+}
+
+TEST(PmxStatus, WriteAndReadErrorsFailWithTheSystemsReason) {
+    const int full = ::open("/dev/full", O_WRONLY);
+    const int root = ::open("/", O_RDONLY);
+    const int null_in = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(full, 0);
+    ASSERT_GE(root, 0);
+    struct Case {
+        std::vector<std::string> args;
+        int in, out;
+        std::string err;
+    } cases[] = {
+        {{"convert", "rgb", "1", "2", "3"}, null_in, full, "pmx: cannot write output: No space left on device\n"},
+        {{"--help"}, null_in, full, "pmx: cannot write output: No space left on device\n"},
+        {{"convert", "--batch"}, root, full, "pmx: cannot read input: Is a directory\n"},
+        {{"convert", "--batch", "--json"}, root, full, "pmx: cannot read input: Is a directory\n"},
+        // A bad colour is reported, not the output error that follows it.
+        {{"convert", "lab", "1", "2", "3"}, null_in, full,
+         "pmx: bad colour: unknown format 'lab' (expected rgb, hex, hsv, cmy or cmyk)\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = pmx_on_fds(c.args, c.in, c.out);
+        EXPECT_EQ(r.status, 1) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.err, c.err) << testing::PrintToString(c.args);
+    }
+    ::close(full);
+    ::close(root);
+    ::close(null_in);
+}
+
+TEST(PmxStatus, BadBatchLinesAreEscapedAndCountedInOneLine) {
+    const auto r = pmx({"convert", "--batch"}, "rgb \x1b 0 0\nrgb 1 2 3\nhsv " + std::string(80, '9') + " 0 0\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "error: '\\x1b' is not a decimal integer\n1,2,3;01,02,03;210,67,3;100,99,99;67,33,0,99\n"
+                     "error: H value " + std::string(60, '9') + "\u2026 is out of range 0..360\n");
+    EXPECT_EQ(r.err, "pmx: 2 of 3 lines were not colours\n");
+}
+
+TEST(PmxShownInput, EscapesControlsAndBadUtf8AndCutsLongText) {
+    const struct {
+        std::string in, shown;
+    } cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},            // valid UTF-8 stays
+        {"a\tb\x7f", "a\\x09b\\x7f"},              // controls
+        {"\xC2\x9B" "2J", "\\xc2\\x9b2J"},         // a C1 control (CSI)
+        {"\xff\xC3", "\\xff\\xc3"},                // invalid and cut sequences
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {std::string(59, 'x') + "\xC3\xA9\xC3\xA9", std::string(59, 'x') + "\xC3\xA9\u2026"},  // counts characters
+    };
+    for (const auto& c : cases) EXPECT_EQ(pm::ShownInput(c.in), c.shown) << c.in;
+}
+
+TEST(PmxHelp, EveryCommandHasHelpThreeWays) {
+    for (const auto& c : pm::cli::Commands()) {
+        const std::string words(c.words);
+        std::vector<std::string> args;
+        for (std::size_t at = 0, next; at <= words.size(); at = next + 1) {
+            next = std::min(words.find(' ', at), words.size());
+            args.push_back(words.substr(at, next - at));
+        }
+        auto flag = args;
+        flag.push_back("--help");
+        auto via_help = args;
+        via_help.insert(via_help.begin(), "help");
+        const auto a = pmx(flag), b = pmx(via_help);
+        EXPECT_EQ(a.status, 0) << words;
+        EXPECT_EQ(b.status, 0) << words;
+        EXPECT_EQ(first_line(a.out).substr(0, 11 + words.size()), "Usage: pmx " + words) << words;
+        EXPECT_NE(a.out.find(std::string(c.summary)), std::string::npos) << words;
+        EXPECT_EQ(a.out, b.out) << words;
+        EXPECT_EQ(a.out, pm::cli::HelpText(words));
+    }
+    const auto top = pmx({"--help"});
+    EXPECT_EQ(top.out, pmx({"help"}).out);
+    for (const char* text : {"Exit status:", "  0  all went well", "  1  the command failed", "  2  the command line"})
+        EXPECT_NE(top.out.find(text), std::string::npos) << text;
+}
+
+TEST(PmxHelp, VersionComesFromTheProject) {
+    const auto r = pmx({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("pmx ") + PIGMENTA_VERSION + "\n");
+}
+
+TEST(PmxJson, ConvertNotationsExpandCounters) {
+    EXPECT_EQ(pmx({"convert", "rgb", "255", "128", "0", "--json"}).out,
+              "{\"rgb\":[255,128,0],\"hex\":\"FF8000\",\"hsv\":[30,100,255],\"cmy\":[0,50,100],\"cmyk\":[0,50,100,0]}\n");
+    // --json anywhere after the command words; a grey has no hue.
+    const std::string grey = "{\"rgb\":[128,128,128],\"hex\":\"808080\",\"hsv\":[null,0,128],";
+    EXPECT_EQ(pmx({"convert", "--json", "rgb", "128", "128", "128"}).out.substr(0, grey.size()), grey);
+    const auto n = pmx({"notations", "rgb", "255", "128", "0", "--json"}).out;
+    EXPECT_EQ(n.substr(0, 47), "{\"Delphi\":\"$000080FF\",\"C / C++\":\"0x000080FF\",\"V");
+    EXPECT_EQ(pmx({"expand", "\"%R\"\t", "rgb", "255", "0", "0", "--json"}).out, "{\"text\":\"\\\"FF\\\"\\t\"}\n");
+    const auto b = pmx({"convert", "--batch", "--json"}, "rgb 0 0 0\nnope 1 2 3\n");
+    EXPECT_EQ(b.status, 1);
+    EXPECT_EQ(b.out.substr(b.out.find('\n') + 1),
+              "{\"error\":\"unknown format 'nope' (expected rgb, hex, hsv, cmy or cmyk)\"}\n");
+}
+
+TEST_F(PmxStores, ListsEscapeTheirFieldsAndJsonKeepsThem) {
+    spit(dir / "database" / "templates.pmr", "7|Tab\there|C:\\x\\%R\r\nabc|Odd id|x\r\n");
+    spit(dir / "database" / "colors.pmr", "3|Sky\\blue|Desc\there|135|006|235|05.03.2004 14:07:09\r\n");
+    EXPECT_EQ(run({"templates", "list"}).out, "7\tTab\\there\tC:\\\\x\\\\%R\nabc\tOdd id\tx\n");
+    EXPECT_EQ(run({"colors", "list"}).out, "3\tSky\\\\blue\t135\t006\t235\tDesc\\there\n");
+    EXPECT_EQ(run({"templates", "list", "--json"}).out,
+              "[{\"position\":0,\"id\":7,\"name\":\"Tab\\there\",\"template\":\"C:\\\\x\\\\%R\"},"
+              "{\"position\":1,\"id\":\"abc\",\"name\":\"Odd id\",\"template\":\"x\"}]\n");
+    EXPECT_EQ(run({"colors", "list", "--json"}).out,
+              "[{\"position\":0,\"id\":3,\"name\":\"Sky\\\\blue\",\"description\":\"Desc\\there\",\"red\":135,"
+              "\"green\":6,\"blue\":235,\"stamp\":\"05.03.2004 14:07:09\"}]\n");
+    EXPECT_EQ(run({"counters", "--json"}).out,
+              "{\"templates\":{\"next\":0,\"total\":0},\"colors\":{\"next\":0,\"total\":0}}\n");
 }
 
 }  // namespace
