@@ -12,8 +12,11 @@ complete_bash() {
         _ "$src/pmx.bash" "$pmx" "$@" | tr '\n' ' '
 }
 check "bash loads and registers" "$(bash -c 'source "$1"; complete -p pmx' _ "$src/pmx.bash")" "complete -F _pmx pmx"
-check "bash commands" "$(complete_bash '')" "convert notations expand templates colors counters help $(
-    "$pmx" __complete '' | cut -f1 | grep -vxE 'convert|notations|expand|templates|colors|counters|help' | tr '\n' ' ')"
+all=$(complete_bash '')
+check "bash offers every command pmx has" "$all" "$("$pmx" __complete '' | cut -f1 | tr '\n' ' ')"
+for c in convert notations expand templates colors counters help; do
+    check "bash offers $c" "$(grep -cw -- "$c" <<<"$all")" 1
+done
 check "bash prefix" "$(complete_bash co)" "convert colors counters "
 check "bash subcommands" "$(complete_bash colors '')" "list add replace delete reindex empty "
 check "bash options of a command" "$(complete_bash convert --)" "--batch --json --help "
