@@ -11,6 +11,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/runtime/ DESTINATION ${PIGMENTA_
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${PIGMENTA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+include(${CMAKE_CURRENT_LIST_DIR}/CliInstall.cmake)
 
 # Launchers, the desktop entry (its Exec needs the prefix chosen at install
 # time) and the empty stores, which are made only when absent.

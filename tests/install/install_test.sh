@@ -22,6 +22,24 @@ check 'grep -qx "Exec=$prefix/bin/pigmenta" "$desktop"' "desktop entry runs the 
 check '[ -f "$prefix/share/icons/hicolor/48x48/apps/com.marlowen.Pigmenta.png" ] && [ -f "$prefix/share/icons/hicolor/scalable/apps/com.marlowen.Pigmenta.svg" ]' "hicolor icons"
 check 'appstreamcli validate --no-net "$prefix/share/metainfo/com.marlowen.Pigmenta.metainfo.xml" >/dev/null' "metainfo validates"
 
+# Manual pages render without warnings and describe every pmx command;
+# completion scripts where bash-completion and zsh look.
+for page in pmx pigmenta; do
+    man1="$prefix/share/man/man1/$page.1"
+    check '[ -f "$man1" ]' "manual page $page(1)"
+    check '[ -z "$(MANWIDTH=80 man --warnings -l "$man1" 2>&1 >/dev/null)" ]' "man renders $page(1) without warnings"
+done
+check 'MANWIDTH=80 man -l "$prefix/share/man/man1/pmx.1" 2>/dev/null | grep -q "^EXIT STATUS"' "pmx(1) has its exit status"
+for c in $("$prog/pmx" __complete '' | cut -f1); do
+    check 'grep -qF "\fBpmx $c" "$prefix/share/man/man1/pmx.1"' "pmx(1) describes pmx $c"
+    "$prog/pmx" help "$c" | head -1 | grep -q ' COMMAND \.\.\.$' || continue  # not a group
+    for sub in $("$prog/pmx" __complete "$c" '' | cut -f1); do
+        check 'grep -qxF ".B $sub" "$prefix/share/man/man1/pmx.1"' "pmx(1) describes pmx $c $sub"
+    done
+done
+check '[ -f "$prefix/share/bash-completion/completions/pmx" ] && [ -f "$prefix/share/zsh/site-functions/_pmx" ]' \
+    "bash and zsh completion"
+
 # The launcher finds the program folder through the link, from any folder.
 printf '0|Mine|#%%R\r\n' > "$prog/database/templates.pmr"
 check '(cd / && "$prefix/bin/pmx" templates list | grep -q Mine)' "pmx finds its program folder through the launcher"
