@@ -126,6 +126,24 @@ void BM_Reindex(benchmark::State& state) {
 }
 BENCHMARK(BM_Reindex)->Unit(benchmark::kMillisecond);
 
+// What the lock adds to every change: open the lock file, flock, close.
+void BM_StoreLock(benchmark::State& state) {
+    for (auto _ : state) const StoreLock lock(folder().at(), Store::Templates);
+}
+BENCHMARK(BM_StoreLock)->Unit(benchmark::kMicrosecond);
+
+// A change of a one-record store, where the lock's share is largest.
+void BM_AddTemplateToASmallStore(benchmark::State& state) {
+    Location at = folder().at();
+    at.dir /= "small";
+    fs::create_directories(at.dir / "database");
+    for (auto _ : state) {
+        std::ofstream(at.records(Store::Templates), std::ios::binary) << "0|A|a\r\n";
+        AddTemplate(at, "Added", "#%R%G%B");
+    }
+}
+BENCHMARK(BM_AddTemplateToASmallStore)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

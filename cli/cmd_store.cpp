@@ -92,6 +92,9 @@ int RunTemplatesAdd(Call& call) {
 int RunTemplatesReplace(Call& call) {
     const std::size_t pos = position(call.operands[0]);
     const auto at = stores(call);
+    // The record read and the one replaced are the same: no other program
+    // changes the file in between.
+    const store::StoreLock lock(at, store::Store::Templates);
     const auto records = store::LoadTemplates(at);
     if (pos >= records.size()) gone(call, store::Store::Templates, pos);
     store::ReplaceTemplate(at, pos, records[pos].id, records[pos].name, call.operands[1]);
@@ -146,6 +149,7 @@ int RunColorsReplace(Call& call) {
     const std::size_t pos = position(call.operands[0]);
     const ConversionLists lists = ToConversionLists(Convert(ColourOperands(call, 1)));
     const auto at = stores(call);
+    const store::StoreLock lock(at, store::Store::Colors);
     const auto records = store::LoadColours(at);
     if (pos >= records.size()) gone(call, store::Store::Colors, pos);
     const auto& r = records[pos];

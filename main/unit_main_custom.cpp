@@ -13,7 +13,6 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 
 #include "controls/umEdit.h"
 #include "main/app_paths.h"
@@ -70,19 +69,6 @@ QIcon SwatchIcon(const ColourRecord& record) {
     return icon;
 }
 
-// The record in the file at `row` must still be the one the list shows:
-// anything else would act on another colour.
-void CheckRowInFile(const pm::store::Location& at, const std::vector<ColourRecord>& shown, int row) {
-    const auto inFile = pm::store::LoadColours(at);
-    const auto position = static_cast<std::size_t>(row);
-    const auto fields = [](const ColourRecord& c) { return std::tie(c.id, c.name, c.description, c.r, c.g, c.b); };
-    const bool same =
-        position < inFile.size() && position < shown.size() && fields(inFile[position]) == fields(shown[position]);
-    if (!same)
-        throw pm::store::RecordGone("The selected color is no longer at its place in " +
-                                    at.records(pm::store::Store::Colors).string() + "; the list has been reloaded.");
-}
-
 }  // namespace
 
 void Tpmx_main::FillCustom() {
@@ -121,8 +107,9 @@ void Tpmx_main::PB_UpClick() {
     try {
         const int row = SelectedRow(PB_List);
         if (row < 0) return;
-        const pm::store::Location at{pm::gui::ProgramDir(), CustomClock};
-        CheckRowInFile(at, ColourRecords, row);
+        if (row >= static_cast<int>(ColourRecords.size())) return;
+        pm::store::CheckShown(pm::store::Location{pm::gui::ProgramDir(), CustomClock}, static_cast<std::size_t>(row),
+                              ColourRecords[static_cast<std::size_t>(row)]);
         const QTreeWidgetItem* item = PB_List->topLevelItem(row);
         const QStringList texts{item->text(kRedColumn), item->text(kRedColumn + 1), item->text(kRedColumn + 2)};
         TumNumberEdit* const fields[] = {CE_RgbH_R, CE_RgbH_G, CE_RgbH_B};
@@ -161,13 +148,13 @@ void Tpmx_main::PB_AddClick() {
 void Tpmx_main::PB_EditClick() {
     try {
         const int row = SelectedRow(PB_List);
-        if (row < 0) return;
-        const pm::store::Location at{pm::gui::ProgramDir(), CustomClock};
-        CheckRowInFile(at, ColourRecords, row);
-        // Id, name and description as loaded, byte for byte.
-        const ColourRecord kept = ColourRecords[static_cast<std::size_t>(row)];
-        pm::store::ReplaceColour(at, static_cast<std::size_t>(row), kept.id, kept.name, kept.description,
-                                 LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
+        if (row < 0 || row >= static_cast<int>(ColourRecords.size())) return;
+        // Acts only when the file still holds the shown record at that row;
+        // id, name and description stay as loaded, byte for byte.
+        const ColourRecord shown = ColourRecords[static_cast<std::size_t>(row)];
+        pm::store::ReplaceColour(pm::store::Location{pm::gui::ProgramDir(), CustomClock},
+                                 static_cast<std::size_t>(row), shown, LabelDigits(CC_RgbDec_R),
+                                 LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
         FillCustom();
     } catch (const pm::store::RecordGone& e) {
         RefuseStale(this, e);
@@ -179,13 +166,12 @@ void Tpmx_main::PB_EditClick() {
 void Tpmx_main::PB_DeleteClick() {
     try {
         const int row = SelectedRow(PB_List);
-        if (row < 0) return;
+        if (row < 0 || row >= static_cast<int>(ColourRecords.size())) return;
         if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-05",
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
-        const pm::store::Location at{pm::gui::ProgramDir(), CustomClock};
-        CheckRowInFile(at, ColourRecords, row);
-        pm::store::DeleteRecord(at, pm::store::Store::Colors, static_cast<std::size_t>(row));
+        pm::store::DeleteColour(pm::store::Location{pm::gui::ProgramDir(), CustomClock},
+                                static_cast<std::size_t>(row), ColourRecords[static_cast<std::size_t>(row)]);
         FillCustom();
     } catch (const pm::store::RecordGone& e) {
         RefuseStale(this, e);

@@ -195,9 +195,9 @@ void Tpmx_template::BT_ReplaceClick() {
         if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-20",
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
-        const pm::store::TemplateRecord& shown = Records[static_cast<std::size_t>(row)];
-        pm::store::ReplaceTemplate(TemplateStore(), static_cast<std::size_t>(row), shown.id, shown.name,
-                                   pm::gui::FromQ(PR_Templ->text()));
+        // Acts only when the file still holds the shown record at that row.
+        pm::store::ReplaceTemplate(TemplateStore(), static_cast<std::size_t>(row),
+                                   Records[static_cast<std::size_t>(row)], pm::gui::FromQ(PR_Templ->text()));
         FillList();
     } catch (const pm::store::RecordGone& e) {
         Refused(e);
@@ -209,11 +209,11 @@ void Tpmx_template::BT_ReplaceClick() {
 void Tpmx_template::BT_EraseClick() {
     try {
         const int row = SelectedRow();
-        if (row < 0) return;
+        if (row < 0 || row >= static_cast<int>(Records.size())) return;
         if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-21",
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
-        pm::store::DeleteRecord(TemplateStore(), pm::store::Store::Templates, static_cast<std::size_t>(row));
+        pm::store::DeleteTemplate(TemplateStore(), static_cast<std::size_t>(row), Records[static_cast<std::size_t>(row)]);
         FillList();
     } catch (const pm::store::RecordGone& e) {
         Refused(e);

@@ -56,7 +56,7 @@ protected:
 
 private:
     int SelectedRow() const;
-    // Shows the error and reloads the list when the file no longer has the
-    // selected position.
+    // Shows the error and reloads the list when the file no longer holds the
+    // selected record at its row.
     void Refused(const std::exception& e);
 };

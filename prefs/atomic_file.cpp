@@ -1,19 +1,30 @@
 #include "prefs/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
+#include <system_error>
 
+#include "prefs/file_lock.h"
 #include "prefs/ini_file.h"
 
 namespace pm {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-[[noreturn]] void fail(const std::filesystem::path& file) { throw WriteError("Unable to write to " + file.string()); }
+[[noreturn]] void fail(const fs::path& file) { throw WriteError("Unable to write to " + file.string()); }
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempRandom = 6;
 
 bool write_all(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -27,33 +38,130 @@ bool write_all(int fd, std::string_view content) {
     return true;
 }
 
-// The new file keeps the old one's permissions; a new file gets the usual
-// 0666 less the umask (mkstemp alone would make it 0600).
-mode_t mode_for(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0) return st.st_mode & 07777;
+std::string temp_prefix(const fs::path& target) { return "." + target.filename().string() + std::string(kTempMark); }
+
+// A name no file in the folder has yet is found by trying, as mkstemp does.
+std::string random_suffix() {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 gen{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+    std::string s(kTempRandom, 'a');
+    for (char& c : s) c = kAlphabet[pick(gen)];
+    return s;
+}
+
+// Under the file's lock no other writer of it is at work, so every
+// temporary file of this file is one a killed writer left behind.
+void remove_leftovers(const fs::path& folder, const fs::path& target) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string prefix = temp_prefix(target);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() == prefix.size() + kTempRandom && name.starts_with(prefix))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Gives the unnamed file `fd` the name `path`; false where the file system or
+// the process cannot (no /proc, no privilege for AT_EMPTY_PATH).
+bool link_unnamed(int fd, const std::string& path) {
+    if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return true;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+struct Temp {
+    int fd = -1;
+    bool unnamed = false;
+    std::string path;  // the name of a named temporary file
+};
+
+Temp open_temp(const fs::path& folder, const fs::path& target) {
+    Temp t;
+#ifdef O_TMPFILE
+    t.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (t.fd >= 0) {
+        t.unnamed = true;
+        return t;
+    }
+#endif
+    t.path = (folder / (temp_prefix(target) + "XXXXXX")).string();
+    t.fd = ::mkstemp(t.path.data());
+    return t;
+}
+
+// Owner, group and mode for the new file: the old file's, so that root
+// writing a file of another user does not take it over; 0666 less the umask
+// for a new file.
+void take_over_attributes(int fd, const std::optional<struct stat>& old) {
+    if (old) {
+        // Without privilege the owner cannot be given away; the file then
+        // becomes the writer's, as any editor's save would make it.
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+        (void)::fchmod(fd, old->st_mode & 07777);
+        return;
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    (void)::fchmod(fd, 0666 & ~mask);
 }
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+void WriteFileAtomically(const fs::path& file, std::string_view content) {
+    fs::path target;
+    try {
+        target = WriteTarget(file);
+    } catch (const std::runtime_error&) {
+        fail(file);
+    }
+    std::optional<FileLock> lock;
+    try {
+        lock.emplace(LockFileFor(target), file.string());
+    } catch (const std::system_error&) {
+        fail(file);
+    }
+
+    struct stat st {};
+    std::optional<struct stat> old;
+    if (::stat(target.c_str(), &st) == 0) old = st;
     // Renaming over a file would "succeed" even where the file itself is
     // read-only; such a file must stay as it is.
-    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) fail(file);
+    if (old && ::access(target.c_str(), W_OK) != 0) fail(file);
 
-    std::filesystem::path folder = file.parent_path();
+    fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) fail(file);
+    remove_leftovers(folder, target);
 
-    const bool written = write_all(fd, content) && ::fchmod(fd, mode_for(file)) == 0 && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    Temp temp = open_temp(folder, target);
+    if (temp.fd < 0) fail(file);
+    take_over_attributes(temp.fd, old);
+    bool ok = write_all(temp.fd, content) && ::fsync(temp.fd) == 0;
+    if (ok && temp.unnamed) {
+        // The unnamed file needs a name for the rename; a kill between the
+        // two leaves that name for the next write to remove.
+        ok = false;
+        for (int attempt = 0; attempt < 100 && !ok; ++attempt) {
+            temp.path = (folder / (temp_prefix(target) + random_suffix())).string();
+            ok = link_unnamed(temp.fd, temp.path);
+            if (!ok && errno != EEXIST) break;
+        }
+        if (!ok) {
+            // Linking is not possible here: write a named file instead.
+            ::close(temp.fd);
+            temp = Temp{};
+            temp.path = (folder / (temp_prefix(target) + "XXXXXX")).string();
+            temp.fd = ::mkstemp(temp.path.data());
+            if (temp.fd < 0) fail(file);
+            take_over_attributes(temp.fd, old);
+            ok = write_all(temp.fd, content) && ::fsync(temp.fd) == 0;
+        }
+    }
+    const bool closed = ::close(temp.fd) == 0;
+    if (!ok || !closed || ::rename(temp.path.c_str(), target.c_str()) != 0) {
+        if (!temp.path.empty()) ::unlink(temp.path.c_str());
         fail(file);
     }
     // The folder is not synced: a crash right after the rename may bring back

@@ -5,9 +5,11 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "prefs/atomic_file.h"
+#include "prefs/file_lock.h"
 
 namespace pm::ini {
 
@@ -225,6 +227,18 @@ void WriteString(const std::filesystem::path& file, std::string_view section, st
 }
 
 void WriteStrings(const std::filesystem::path& file, std::initializer_list<Entry> entries) {
+    // From the read to the write, so that a key another program writes
+    // meanwhile is not lost.
+    std::optional<FileLock> lock;
+    try {
+        lock.emplace(LockFileFor(file), file.string());
+    } catch (const std::system_error&) {
+        throw WriteError("Unable to write to " + file.string());
+    } catch (const BusyError&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        throw WriteError("Unable to write to " + file.string());
+    }
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
     std::string content;

@@ -11,8 +11,11 @@
 // creates the file when needed, keeps every other line (sections, keys,
 // comments, blank lines) byte for byte, appends a new key at the end of its
 // section and a new section at the end of the file, and replaces the file
-// crash-safely (temporary file in the same folder, flushed, renamed). A failed
-// write throws WriteError("Unable to write to <path>") and leaves the old file.
+// crash-safely (WriteFileAtomically: through a symbolic link to its target,
+// owner and mode kept). A write holds the file's lock (FileLock::ForFile)
+// from its read to its write; BusyError when another program holds it too
+// long. A failed write throws WriteError("Unable to write to <path>") and
+// leaves the old file.
 #pragma once
 
 #include <cstdint>

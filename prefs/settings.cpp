@@ -23,12 +23,15 @@ TProgramSettings LoadSettings(const std::filesystem::path& file) {
 }
 
 void SaveSettings(const std::filesystem::path& file, const TProgramSettings& s) {
-    ini::WriteBool(file, "workspace", "auto", s.AutoSaveWorkspace);
-    ini::WriteBool(file, "workspace", "confirm", s.ConfirmWorkspaceSave);
-    ini::WriteBool(file, "other", "exit", s.ConfirmExit);
-    ini::WriteBool(file, "other", "format", s.ChangeFormatOnSelect);
-    ini::WriteBool(file, "other", "splash", s.ShowSplash);
-    ini::WriteInteger(file, "languages", "active", s.CurrentLanguage);
+    // One replacement of the file under its lock: another program saving at
+    // the same time gets all of its keys or none in between.
+    const auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+    ini::WriteStrings(file, {{"workspace", "auto", flag(s.AutoSaveWorkspace)},
+                             {"workspace", "confirm", flag(s.ConfirmWorkspaceSave)},
+                             {"other", "exit", flag(s.ConfirmExit)},
+                             {"other", "format", flag(s.ChangeFormatOnSelect)},
+                             {"other", "splash", flag(s.ShowSplash)},
+                             {"languages", "active", std::to_string(s.CurrentLanguage)}});
 }
 
 }  // namespace pm

@@ -25,8 +25,8 @@ TProgramSettings& ProgramSettings();
 // other/exit, languages/active; a missing file or key gives the defaults.
 TProgramSettings LoadSettings(const std::filesystem::path& file);
 // Writes workspace/auto, workspace/confirm, other/exit, other/format,
-// other/splash, languages/active in this order; throws WriteError and keeps
-// the keys written before the failing one.
+// other/splash, languages/active in this order, in one replacement of the file
+// under its lock; throws WriteError (nothing written) or BusyError.
 void SaveSettings(const std::filesystem::path& file, const TProgramSettings& settings);
 
 }  // namespace pm

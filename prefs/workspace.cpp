@@ -22,13 +22,15 @@ TWorkspace ReadWorkspace(const std::filesystem::path& file) {
 }
 
 void WriteWorkspace(const std::filesystem::path& file, const TWorkspace& w) {
-    ini::WriteBool(file, "panels", "format", w.FormatPanel);
-    ini::WriteBool(file, "panels", "custom", w.CustomPanel);
-    ini::WriteInteger(file, "position", "main_left", w.MainLeft);
-    ini::WriteInteger(file, "position", "main_top", w.MainTop);
-    ini::WriteInteger(file, "position", "picker_left", w.PickerLeft);
-    ini::WriteInteger(file, "position", "picker_top", w.PickerTop);
-    ini::WriteInteger(file, "combo", "format", w.Format);
+    // One replacement of the file under its lock, as for the settings.
+    const auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+    ini::WriteStrings(file, {{"panels", "format", flag(w.FormatPanel)},
+                             {"panels", "custom", flag(w.CustomPanel)},
+                             {"position", "main_left", std::to_string(w.MainLeft)},
+                             {"position", "main_top", std::to_string(w.MainTop)},
+                             {"position", "picker_left", std::to_string(w.PickerLeft)},
+                             {"position", "picker_top", std::to_string(w.PickerTop)},
+                             {"combo", "format", std::to_string(w.Format)}});
 }
 
 namespace {

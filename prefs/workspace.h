@@ -30,8 +30,8 @@ std::filesystem::path WorkspaceFile(const std::filesystem::path& programDir);
 TWorkspace ReadWorkspace(const std::filesystem::path& file);
 
 // Writes panels/format, panels/custom, position/main_left, main_top,
-// picker_left, picker_top, combo/format in this order. Throws WriteError and
-// keeps the keys written before the failing one.
+// picker_left, picker_top, combo/format in this order, in one replacement of
+// the file under its lock. Throws WriteError (nothing written) or BusyError.
 void WriteWorkspace(const std::filesystem::path& file, const TWorkspace& workspace);
 
 // ---- placing a window on the screens ------------------------------------------

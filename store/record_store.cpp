@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <system_error>
+#include <tuple>
 
 #include "prefs/atomic_file.h"
 #include "prefs/ini_file.h"
@@ -164,7 +167,63 @@ std::string_view next_field(std::string_view& line) {
     return field;
 }
 
+// The text is everything after the second "|", so a text holding "|" comes
+// back whole; a short line leaves the missing fields empty.
+TemplateRecord template_of(std::string_view line) {
+    TemplateRecord r;
+    r.id = next_field(line);
+    r.name = next_field(line);
+    r.text = line;
+    return r;
+}
+
+ColourRecord colour_of(std::string_view line) {
+    ColourRecord r;
+    for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b, &r.stamp})
+        *field = next_field(line);
+    return r;
+}
+
+bool same(const TemplateRecord& a, const TemplateRecord& b) {
+    return std::tie(a.id, a.name, a.text) == std::tie(b.id, b.name, b.text);
+}
+bool same(const ColourRecord& a, const ColourRecord& b) {
+    return std::tie(a.id, a.name, a.description, a.r, a.g, a.b) == std::tie(b.id, b.name, b.description, b.r, b.g, b.b);
+}
+
+// A window acts on the row it shows; when another program has changed the
+// file since, the same position may hold another record, which must not be
+// overwritten or removed in its place.
+template <typename Record, typename Parse>
+void check_shown(const fs::path& file, const std::vector<std::string>& lines, std::size_t position,
+                 const Record& shown, Parse parse) {
+    if (position >= lines.size() || !same(parse(lines[position]), shown))
+        throw RecordGone("The selected record is no longer at position " + std::to_string(position) + " in " +
+                         file.string() + "; nothing was changed.");
+}
+
+FileLock store_lock(const Location& at, Store store) {
+    try {
+        return FileLock(at.lock(), at.records(store).string(), at.wait);
+    } catch (const std::system_error& e) {
+        // No database folder: the same report as loading the missing file.
+        if (e.code().value() == ENOENT)
+            throw StoreError("Cannot open file " + at.records(store).string() + ": " + std::strerror(ENOENT));
+        throw StoreError("Cannot create file " + at.lock().string() + ": " + std::strerror(e.code().value()));
+    }
+}
+
+// Removes the line at `position` and lowers the Total (a missing one reads as 1).
+void delete_line(const Location& at, Store store, std::vector<std::string>& lines, std::size_t position) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(position));
+    write_lines(at.records(store), lines);
+    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", counter_key(store), 1);
+    ini::WriteInteger(at.indexes(), "totals", counter_key(store), minus_one(total));
+}
+
 }  // namespace
+
+fs::path Location::lock() const { return dir / "database" / ".store.lock"; }
 
 fs::path Location::records(Store store) const {
     return dir / "database" / (store == Store::Templates ? "templates.pmr" : "colors.pmr");
@@ -190,33 +249,24 @@ std::vector<ColourRecord> LoadColours(const Location& at) { return ParseColours(
 std::vector<TemplateRecord> ParseTemplates(std::string_view content) {
     std::vector<TemplateRecord> records;
     records.reserve(line_estimate(content));
-    for_each_line(content, [&](std::string_view line) {
-        // The text is everything after the second "|", so a text holding "|"
-        // comes back whole; a short line leaves the missing fields empty.
-        TemplateRecord r;
-        r.id = next_field(line);
-        r.name = next_field(line);
-        r.text = line;
-        records.push_back(std::move(r));
-    });
+    for_each_line(content, [&](std::string_view line) { records.push_back(template_of(line)); });
     return records;
 }
 
 std::vector<ColourRecord> ParseColours(std::string_view content) {
     std::vector<ColourRecord> records;
     records.reserve(line_estimate(content));
-    for_each_line(content, [&](std::string_view line) {
-        ColourRecord r;
-        for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b, &r.stamp}) *field = next_field(line);
-        records.push_back(std::move(r));
-    });
+    for_each_line(content, [&](std::string_view line) { records.push_back(colour_of(line)); });
     return records;
 }
+
+StoreLock::StoreLock(const Location& at, Store store) : lock_(store_lock(at, store)) {}
 
 void AddTemplate(const Location& at, std::string_view name, std::string_view text) {
     const fs::path file = at.records(Store::Templates);
     check_field(file, "The name", name, false);
     check_field(file, "The template", text, true);
+    const StoreLock lock(at, Store::Templates);
     auto lines = LoadLines(at, Store::Templates);
     const std::string next_text = ini::ReadString(at.indexes(), "database", "template", "0");
     const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "template", 0);
@@ -233,6 +283,7 @@ void AddTemplate(const Location& at, std::string_view name, std::string_view tex
 void AddColour(const Location& at, std::string_view name, std::string_view description, std::string_view r,
                std::string_view g, std::string_view b) {
     const fs::path file = at.records(Store::Colors);
+    const StoreLock lock(at, Store::Colors);
     auto lines = LoadLines(at, Store::Colors);
     const std::int64_t id = ini::ReadInteger(at.indexes(), "database", "custom", 0);
     const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "custom", 0);
@@ -250,6 +301,7 @@ void ReplaceTemplate(const Location& at, std::size_t position, std::string_view 
     check_field(file, "The id", id, false);
     check_field(file, "The name", name, false);
     check_field(file, "The template", text, true);
+    const StoreLock lock(at, Store::Templates);
     auto lines = LoadLines(at, Store::Templates);
     check_position(file, lines, position);
     std::string line(id);
@@ -262,6 +314,7 @@ void ReplaceColour(const Location& at, std::size_t position, std::string_view id
                    std::string_view description, std::string_view r, std::string_view g, std::string_view b) {
     const fs::path file = at.records(Store::Colors);
     check_colour(file, id, name, description, r, g, b);
+    const StoreLock lock(at, Store::Colors);
     auto lines = LoadLines(at, Store::Colors);
     check_position(file, lines, position);
     lines[position] = colour_line(id, name, description, r, g, b, Timestamp(now_at(at)));
@@ -269,16 +322,76 @@ void ReplaceColour(const Location& at, std::size_t position, std::string_view id
 }
 
 void DeleteRecord(const Location& at, Store store, std::size_t position) {
-    const fs::path file = at.records(store);
+    const StoreLock lock(at, store);
     auto lines = LoadLines(at, store);
-    check_position(file, lines, position);
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(position));
+    check_position(at.records(store), lines, position);
+    delete_line(at, store, lines, position);
+}
+
+void ReplaceTemplate(const Location& at, std::size_t position, const TemplateRecord& shown, std::string_view text) {
+    const fs::path file = at.records(Store::Templates);
+    check_field(file, "The template", text, true);
+    const StoreLock lock(at, Store::Templates);
+    auto lines = LoadLines(at, Store::Templates);
+    check_shown(file, lines, position, shown, template_of);
+    // Id and name as they are in the file, byte for byte.
+    std::string line(shown.id);
+    line.append("|").append(shown.name).append("|").append(text);
+    lines[position] = std::move(line);
     write_lines(file, lines);
-    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", counter_key(store), 1);
-    ini::WriteInteger(at.indexes(), "totals", counter_key(store), minus_one(total));
+}
+
+void ReplaceColour(const Location& at, std::size_t position, const ColourRecord& shown, std::string_view r,
+                   std::string_view g, std::string_view b) {
+    const fs::path file = at.records(Store::Colors);
+    check_colour(file, shown.id, shown.name, shown.description, r, g, b);
+    const StoreLock lock(at, Store::Colors);
+    auto lines = LoadLines(at, Store::Colors);
+    check_shown(file, lines, position, shown, colour_of);
+    lines[position] = colour_line(shown.id, shown.name, shown.description, r, g, b, Timestamp(now_at(at)));
+    write_lines(file, lines);
+}
+
+void DeleteTemplate(const Location& at, std::size_t position, const TemplateRecord& shown) {
+    const StoreLock lock(at, Store::Templates);
+    auto lines = LoadLines(at, Store::Templates);
+    check_shown(at.records(Store::Templates), lines, position, shown, template_of);
+    delete_line(at, Store::Templates, lines, position);
+}
+
+void DeleteColour(const Location& at, std::size_t position, const ColourRecord& shown) {
+    const StoreLock lock(at, Store::Colors);
+    auto lines = LoadLines(at, Store::Colors);
+    check_shown(at.records(Store::Colors), lines, position, shown, colour_of);
+    delete_line(at, Store::Colors, lines, position);
+}
+
+void CheckShown(const Location& at, std::size_t position, const ColourRecord& shown) {
+    check_shown(at.records(Store::Colors), LoadLines(at, Store::Colors), position, shown, colour_of);
+}
+
+void AddColours(const Location& at, const std::vector<NewColour>& colours) {
+    const fs::path file = at.records(Store::Colors);
+    const StoreLock lock(at, Store::Colors);
+    auto lines = LoadLines(at, Store::Colors);
+    std::int64_t id = ini::ReadInteger(at.indexes(), "database", "custom", 0);
+    std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "custom", 0);
+    const std::string stamp = Timestamp(now_at(at));
+    lines.reserve(lines.size() + colours.size());
+    for (const NewColour& c : colours) {
+        const std::string id_text = std::to_string(id);
+        check_colour(file, id_text, c.name, c.description, c.r, c.g, c.b);
+        lines.push_back(colour_line(id_text, c.name, c.description, c.r, c.g, c.b, stamp));
+        id = plus_one(id);
+        total = plus_one(total);
+    }
+    write_lines(file, lines);
+    ini::WriteStrings(at.indexes(), {{"database", "custom", std::to_string(id)},
+                                     {"totals", "custom", std::to_string(total)}});
 }
 
 void Reindex(const Location& at, Store store) {
+    const StoreLock lock(at, store);
     auto lines = LoadLines(at, store);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Only the id changes: every other byte of the line, extra fields
@@ -294,6 +407,18 @@ void Reindex(const Location& at, Store store) {
 
 void Empty(const Location& at, Store store) {
     const fs::path file = at.records(store);
+    const auto reset = [&] {
+        ini::WriteStrings(at.indexes(), {{"database", counter_key(store), "0"}, {"totals", counter_key(store), "0"}});
+    };
+    std::optional<StoreLock> lock;
+    try {
+        lock.emplace(at, store);
+    } catch (const StoreError&) {
+        // No database folder to lock or to make the file in: the counters
+        // are reset all the same (indexes.ini has its own lock).
+        reset();
+        throw StoreError("Cannot create file " + file.string());
+    }
     // The empty file replaces the old one in one step, so no moment exists in
     // which the store has no file at all.
     bool created = true;
@@ -302,7 +427,7 @@ void Empty(const Location& at, Store store) {
     } catch (const WriteError&) {
         created = false;
     }
-    ini::WriteStrings(at.indexes(), {{"database", counter_key(store), "0"}, {"totals", counter_key(store), "0"}});
+    reset();
     if (!created) throw StoreError("Cannot create file " + file.string());
 }
 

@@ -5,6 +5,7 @@
 // written back byte for byte; every line ends in CR LF.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "prefs/file_lock.h"
 
 namespace pm::store {
 
@@ -33,13 +36,32 @@ public:
 
 // Where the stores are: a program folder, with database/templates.pmr,
 // database/colors.pmr and indexes.ini. `now` gives the local time for the
-// colour stamps (tests set it).
+// colour stamps (tests set it); `wait` is how long a change waits for another
+// program that is changing the stores.
 struct Location {
     std::filesystem::path dir;
     std::function<std::tm()> now;  // empty: the current local time
+    std::chrono::milliseconds wait = kLockWait;
 
     std::filesystem::path records(Store store) const;
     std::filesystem::path indexes() const;
+    // database/.store.lock: one lock for both stores, which share indexes.ini.
+    std::filesystem::path lock() const;
+};
+
+// The exclusive lock of the stores, shared by every process (window or pmx)
+// that changes them. Every change below takes it from its read of the record
+// file to its last write of indexes.ini; it nests, so a caller can hold one
+// StoreLock around several changes and they run as one locked operation.
+// Throws BusyError ("<record file> is busy: another program is changing it")
+// after `at.wait`, and StoreError naming the record file when the database
+// folder is missing or the lock file cannot be made.
+class StoreLock {
+public:
+    StoreLock(const Location& at, Store store);
+
+private:
+    FileLock lock_;
 };
 
 struct TemplateRecord {
@@ -90,6 +112,27 @@ void ReplaceTemplate(const Location& at, std::size_t position, std::string_view 
 void ReplaceColour(const Location& at, std::size_t position, std::string_view id, std::string_view name,
                    std::string_view description, std::string_view r, std::string_view g, std::string_view b);
 void DeleteRecord(const Location& at, Store store, std::size_t position);
+
+// The same changes for a window that shows the store: they act only when the
+// record at `position` is still the one the window shows (same id, name and
+// text; same id, name, description and channels), and otherwise throw
+// RecordGone naming the file and change nothing. The check and the change run
+// under one lock.
+void ReplaceTemplate(const Location& at, std::size_t position, const TemplateRecord& shown, std::string_view text);
+void ReplaceColour(const Location& at, std::size_t position, const ColourRecord& shown, std::string_view r,
+                   std::string_view g, std::string_view b);
+void DeleteTemplate(const Location& at, std::size_t position, const TemplateRecord& shown);
+void DeleteColour(const Location& at, std::size_t position, const ColourRecord& shown);
+// The check alone, for a window that only reads the record.
+void CheckShown(const Location& at, std::size_t position, const ColourRecord& shown);
+
+// Adds many custom colours in one locked operation: one read, one write of
+// the file and of the counters; ids follow each other from the Next Index.
+// Every colour is checked before anything is written.
+struct NewColour {
+    std::string name, description, r, g, b;
+};
+void AddColours(const Location& at, const std::vector<NewColour>& colours);
 void Reindex(const Location& at, Store store);
 // Replaces the record file by an empty one and resets the counters; when the
 // file cannot be made (no database folder) the counters are still reset and

@@ -6,3 +6,5 @@ add_test(NAME pmx_process_exit_status
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_process.sh $<TARGET_FILE:pmx> ${CMAKE_SOURCE_DIR})
 add_test(NAME pmx_shell_completion
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/completion_test.sh $<TARGET_FILE:pmx> ${CMAKE_SOURCE_DIR}/cli/completion)
+add_test(NAME pmx_two_writers
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_concurrent.sh $<TARGET_FILE:pmx>)

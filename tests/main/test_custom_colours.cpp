@@ -11,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "controls/umEdit.h"
@@ -294,6 +299,33 @@ TEST_F(CustomColours, ARowWhoseRecordChangedInTheFileIsNotReplaced) {
     EXPECT_EQ(folder.Read(folder.colours()), edited);
     ASSERT_EQ(seams.messages.shown.size(), 1);
     EXPECT_EQ(Row(1).first(), QStringLiteral("5"));  // reloaded
+}
+
+// The window and a pmx process adding colours to one store at the same time.
+TEST_F(CustomColours, TheWindowAndPmxAddingAtOnceLoseNothing) {
+    const std::string script = "for i in $(seq 100); do '" PM_PMX_PATH "' --dir '" + folder.dir().string() +
+                               "' colors add p$i '' rgb 1 2 3 || exit 1; done";
+    const char* argv[] = {"sh", "-c", script.c_str(), nullptr};
+    pid_t pmx = -1;
+    ASSERT_EQ(::posix_spawn(&pmx, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+    SetColour(1, 2, 3);
+    for (int i = 0; i < 100; ++i) AddNamed(("w" + std::to_string(i)).c_str(), "");
+    int status = 0;
+    ASSERT_EQ(::waitpid(pmx, &status, 0), pmx);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(seams.messages.shown.isEmpty());
+
+    const auto records = pm::store::LoadColours(pm::store::Location{folder.dir(), {}});
+    std::set<std::string> ids, names;
+    for (const auto& r : records) {
+        ids.insert(r.id);
+        names.insert(r.name);
+    }
+    EXPECT_EQ(records.size(), 200u);
+    EXPECT_EQ(ids.size(), 200u);
+    EXPECT_EQ(names.size(), 200u);
+    EXPECT_EQ(folder.Counter("database", "custom"), 200);
+    EXPECT_EQ(folder.Counter("totals", "custom"), 200);
 }
 
 TEST_F(CustomColours, ClosingTheDatabaseToolsReloadsTheList) {

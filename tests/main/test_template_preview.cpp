@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/qt_text.h"
 #include "main/unit_tmcustom.h"
 #include "tests/main/templates_fixture.h"
 
@@ -146,6 +147,44 @@ TEST_F(TemplatePreview, APositionTheFileNoLongerHasIsRefusedAndTheListReloaded) 
         ASSERT_EQ(seams.messages.shown.size(), 2);  // the question, then the refusal
         EXPECT_EQ(seams.messages.shown[1].icon, MsgIcon::Critical);
         EXPECT_EQ(preview.EX_List->topLevelItemCount(), 1);
+    }
+}
+
+// Another program changed the file after the list was loaded: the row the
+// user chose no longer holds the record shown there, so nothing is changed,
+// the refusal names the file and the list shows the file again.
+TEST_F(TemplatePreview, ARowWhoseRecordChangedInTheFileIsRefusedAndTheListReloaded) {
+    struct Case {
+        const char* name;
+        bool replace;
+        int row;
+        const char* behind;  // the file after the other program's change
+    } cases[] = {
+        {"replace after the first was deleted", true, 1, "1|B|b\r\n2|C|c\r\n"},
+        {"erase after the first was deleted", false, 0, "1|B|b\r\n2|C|c\r\n"},
+        {"replace after the text changed", true, 1, "0|A|a\r\n1|B|b2\r\n2|C|c\r\n"},
+        {"erase after the name changed", false, 2, "0|A|a\r\n1|B|b\r\n2|D|c\r\n"},
+        {"erase after a reindex", false, 0, "1|A|a\r\n2|B|b\r\n3|C|c\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("0|A|a\r\n1|B|b\r\n2|C|c\r\n");
+        Select(c.row);
+        preview.PR_Templ->setText(QStringLiteral("new"));
+        folder.Write(c.behind);
+        seams.messages.shown.clear();
+        seams.messages.answers = {MsgAnswer::Yes};
+        (c.replace ? preview.BT_Replace : preview.BT_Erase)->click();
+        EXPECT_EQ(folder.Read(), c.behind);
+        ASSERT_EQ(seams.messages.shown.size(), 2);  // the question, then the refusal
+        EXPECT_EQ(seams.messages.shown[1].icon, MsgIcon::Critical);
+        EXPECT_TRUE(seams.messages.shown[1].text.contains(pm::gui::ToQ(folder.file().string())))
+            << seams.messages.shown[1].text.toStdString();
+        const auto inFile = pm::store::ParseTemplates(c.behind);
+        ASSERT_EQ(preview.EX_List->topLevelItemCount(), static_cast<int>(inFile.size()));
+        for (std::size_t i = 0; i < inFile.size(); ++i)
+            EXPECT_EQ(Row(static_cast<int>(i)), (QStringList{pm::gui::ToQ(inFile[i].id), pm::gui::ToQ(inFile[i].name),
+                                                             pm::gui::ToQ(inFile[i].text)}));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "prefs/atomic_file.h"
@@ -219,7 +220,10 @@ TEST(AtomicFile, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(slurp(f), old);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    // The file and its lock, no temporary file.
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{".indexes.ini.lock", "indexes.ini"}));
 }
 
 TEST(AtomicFile, ReplacesContentAndKeepsPermissions) {
