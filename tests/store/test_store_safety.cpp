@@ -92,7 +92,7 @@ private:
 TEST_F(Safety, EveryChangeOfAStoreWaitsForAnotherProgramThenRefusesAndChangesNothing) {
     at.wait = 50ms;
     const TemplateRecord a{"0", "A", "a"};
-    const ColourRecord sky{"0", "Sky", "d", "135", "206", "235"};
+    const ColourRecord sky{"0", "Sky", "d", "135", "206", "235", "01.01.2004 00:00:00"};
     struct Case {
         const char* name;
         Store store;
@@ -191,7 +191,7 @@ TEST_F(Safety, AColourInABulkAddThatWouldBreakTheLineStoresNone) {
 
 TEST_F(Safety, ChangesGivenTheShownRecordActOnlyWhenTheFileStillHoldsIt) {
     const TemplateRecord b{"1", "B", "b"};
-    const ColourRecord sky{"0", "Sky", "d", "135", "206", "235"};
+    const ColourRecord sky{"0", "Sky", "d", "135", "206", "235", "01.01.2004 00:00:00"};
     struct Case {
         const char* name;
         std::string templates;  // the file when the change runs
