@@ -6,5 +6,7 @@ add_test(NAME pmx_process_exit_status
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_process.sh $<TARGET_FILE:pmx> ${CMAKE_SOURCE_DIR})
 add_test(NAME pmx_shell_completion
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/completion_test.sh $<TARGET_FILE:pmx> ${CMAKE_SOURCE_DIR}/cli/completion)
-add_test(NAME pmx_two_writers
-         COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_concurrent.sh $<TARGET_FILE:pmx>)
+add_test(NAME pmx_two_writers_adding
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_concurrent.sh $<TARGET_FILE:pmx> adds)
+add_test(NAME pmx_two_writers_adding_and_deleting
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_concurrent.sh $<TARGET_FILE:pmx> mixed)
