@@ -13,6 +13,7 @@
 #include "cli/fd_stream.h"
 #include "colour/colour_input.h"
 #include "pigmenta/version.h"
+#include "prefs/ini_file.h"
 #include "prefs/text_codec.h"
 
 namespace pm::cli {
@@ -401,6 +402,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         status = dispatch(call, args);
     } catch (const UsageError& e) {
         status = call.usage(e.what());
+    } catch (const WriteError& e) {
+        status = call.fail(std::string(e.what()) + (e.reason().empty() ? "" : ": " + e.reason()));
     } catch (const std::exception& e) {
         status = call.fail(e.what());
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -21,7 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const fs::path& file) { throw WriteError("Unable to write to " + file.string()); }
+// `error` is the errno of the failed call, for pmx's messages.
+[[noreturn]] void fail(const fs::path& file, int error = errno) {
+    throw WriteError("Unable to write to " + file.string(), error != 0 ? std::strerror(error) : std::string());
+}
 
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr std::size_t kTempRandom = 6;
@@ -120,8 +124,8 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
     std::optional<FileLock> lock;
     try {
         lock.emplace(LockFileFor(target), file.string());
-    } catch (const std::system_error&) {
-        fail(file);
+    } catch (const std::system_error& e) {
+        fail(file, e.code().value());
     }
 
     struct stat st {};
@@ -161,8 +165,9 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
     }
     const bool closed = ::close(temp.fd) == 0;
     if (!ok || !closed || ::rename(temp.path.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         if (!temp.path.empty()) ::unlink(temp.path.c_str());
-        fail(file);
+        fail(file, error);
     }
     // The folder is not synced: a crash right after the rename may bring back
     // the old file, but always a whole one, and each change costs one disk

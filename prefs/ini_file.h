@@ -27,9 +27,16 @@
 
 namespace pm {
 
+// what() is the window's message; reason() the system's, when known
+// ("Permission denied"), for pmx's error lines.
 class WriteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit WriteError(const std::string& what, std::string reason = {})
+        : std::runtime_error(what), reason_(std::move(reason)) {}
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 namespace ini {

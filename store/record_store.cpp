@@ -63,8 +63,8 @@ void write_lines(const fs::path& file, const std::vector<std::string>& lines) {
     for (const auto& l : lines) content.append(l).append("\r\n");
     try {
         WriteFileAtomically(file, content);
-    } catch (const WriteError&) {
-        throw StoreError("Cannot create file " + file.string());
+    } catch (const WriteError& e) {
+        throw StoreError("Cannot create file " + file.string() + (e.reason().empty() ? "" : ": " + e.reason()));
     }
 }
 
@@ -413,22 +413,25 @@ void Empty(const Location& at, Store store) {
     std::optional<StoreLock> lock;
     try {
         lock.emplace(at, store);
-    } catch (const StoreError&) {
+    } catch (const StoreError& e) {
         // No database folder to lock or to make the file in: the counters
-        // are reset all the same (indexes.ini has its own lock).
+        // are reset all the same (indexes.ini has its own lock). The lock's
+        // message ends in the system's reason.
         reset();
-        throw StoreError("Cannot create file " + file.string());
+        const std::string why = e.what();
+        const auto colon = why.rfind(": ");
+        throw StoreError("Cannot create file " + file.string() + (colon == std::string::npos ? "" : why.substr(colon)));
     }
     // The empty file replaces the old one in one step, so no moment exists in
     // which the store has no file at all.
-    bool created = true;
+    std::optional<std::string> failed;  // the system's reason
     try {
         WriteFileAtomically(file, "");
-    } catch (const WriteError&) {
-        created = false;
+    } catch (const WriteError& e) {
+        failed = e.reason();
     }
     reset();
-    if (!created) throw StoreError("Cannot create file " + file.string());
+    if (failed) throw StoreError("Cannot create file " + file.string() + (failed->empty() ? "" : ": " + *failed));
 }
 
 Counters ReadCounters(const Location& at) {

@@ -530,3 +530,24 @@ TEST_F(PmxStores, ListsEscapeTheirFieldsAndJsonKeepsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PmxStores, FileErrorsGiveTheSystemsReason) {
+    fs::remove_all(dir / "database");
+    const auto records = (dir / "database" / "templates.pmr").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"templates", "list"}, "pmx: Cannot open file " + records + ": No such file or directory\n"},
+        {{"templates", "empty"}, "pmx: Cannot create file " + records + ": No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.args);
+        EXPECT_EQ(r.status, 1) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+}  // namespace
