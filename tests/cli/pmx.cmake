@@ -10,3 +10,5 @@ add_test(NAME pmx_two_writers_adding
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_concurrent.sh $<TARGET_FILE:pmx> adds)
 add_test(NAME pmx_two_writers_adding_and_deleting
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_concurrent.sh $<TARGET_FILE:pmx> mixed)
+add_test(NAME pmx_without_proc COMMAND ${CMAKE_CURRENT_LIST_DIR}/pmx_no_proc.sh $<TARGET_FILE:pmx>)
+set_tests_properties(pmx_without_proc PROPERTIES SKIP_RETURN_CODE 77)
