@@ -92,7 +92,9 @@ std::vector<ColourRecord> ParseColours(std::string_view content);
 // cannot be written (nothing is written then), WriteError when indexes.ini
 // cannot be written (the record file is already written by then), and
 // StoreError for a field holding a line break, or "|" anywhere but in a
-// template text (nothing is written).
+// template text (nothing is written), and BusyError when another program
+// holds the stores' lock for the whole wait (nothing is written). Each change
+// holds StoreLock from its read of the record file to its write of indexes.ini.
 //
 // A hand-edited line with too few fields loads with the missing fields empty
 // and is written back unchanged by every operation that does not replace or
