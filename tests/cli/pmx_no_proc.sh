@@ -3,8 +3,8 @@
 # the store commands fail instead of using the current folder. Skipped (77)
 # where namespaces are not allowed and in sanitizer builds.
 set -u
-pmx="$1"
-unshare -rm true 2>/dev/null || { echo "no user namespaces here"; exit 77; }
+pmx=$(realpath "$1")
+unshare -rm sh -c 'mount -t tmpfs none /proc' 2>/dev/null || { echo "no private mount namespaces here"; exit 77; }
 # The sanitizers' runtime itself needs /proc.
 ldd "$pmx" 2>/dev/null | grep -q 'lib[at]san' && { echo "sanitizer build"; exit 77; }
 dir=$(mktemp -d)
