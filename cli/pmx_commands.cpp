@@ -37,6 +37,7 @@ int RunColorsReindex(Call&);
 int RunColorsEmpty(Call&);
 int RunCounters(Call&);
 int RunCss(Call&);
+int RunContrast(Call&);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table{
@@ -80,6 +81,12 @@ const std::vector<Command>& Commands() {
          "pmx css 'oklch(0.7 0.15 50)'",
          {{"--batch", "", "read one colour text per line of standard input and write its nine forms joined by ;"}},
          true, RunCss},
+        {"contrast", "A B", 2, 2,
+         "Writes the WCAG contrast ratio of two CSS colour texts (rounded down) and its AA and AAA verdicts for "
+         "normal and large text.",
+         "pmx contrast '#777' white",
+         {{"--suggest", "", "also write the colour nearest to A in OKLCH lightness that passes AA normal against B"}},
+         true, RunContrast},
         {"counters", "", 0, 0, "Writes the next id and the total of both stores.", "pmx counters", {}, true,
          RunCounters},
         {"help", "[COMMAND...]", 0, kAny, "Shows the help of pmx or of a command.", "pmx help convert", {}, false,

@@ -17,7 +17,7 @@ check "bash offers every command pmx has" "$all" "$("$pmx" __complete '' | cut -
 for c in convert notations expand templates colors counters help; do
     check "bash offers $c" "$(grep -cw -- "$c" <<<"$all")" 1
 done
-check "bash prefix" "$(complete_bash co)" "convert colors counters "
+check "bash prefix" "$(complete_bash co)" "convert colors contrast counters "
 check "bash subcommands" "$(complete_bash colors '')" "list add replace delete reindex empty "
 check "bash options of a command" "$(complete_bash convert --)" "--batch --json --help "
 check "bash formats" "$(complete_bash notations h)" "hex hsv "

@@ -551,3 +551,56 @@ TEST_F(PmxStores, FileErrorsGiveTheSystemsReason) {
 }
 
 }  // namespace
+
+#include "colour/contrast.h"
+
+namespace {
+
+bool single_line(const std::string& s) { return !s.empty() && s.find('\n') == s.size() - 1; }
+
+TEST(PmxContrast, FiveLinesAndTheSuggestion) {
+    const auto r = pmx({"contrast", "#777", "white"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "ratio: 4.47\nAA normal: fail\nAA large: pass\nAAA normal: fail\nAAA large: fail\n");
+    const auto s = pmx({"contrast", "--suggest", "#777", "white"});
+    const auto want = pm::contrast::Suggest({0x77, 0x77, 0x77}, {255, 255, 255});
+    ASSERT_TRUE(want.has_value());
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", want->r, want->g, want->b);
+    EXPECT_EQ(s.out, r.out + "suggest: " + hex + "\n");
+    EXPECT_EQ(pmx({"contrast", "--suggest", "red", "blue"}).out.substr(r.out.size()), "suggest: none\n");
+    EXPECT_EQ(pmx({"contrast", "black", "rgb(255 255 255)"}).out.substr(0, 13), "ratio: 21.00\n");
+}
+
+TEST(PmxContrast, JsonCarriesTheUnroundedRatio) {
+    const auto r = pmx({"contrast", "--json", "#777", "white"});
+    EXPECT_EQ(r.status, 0);
+    const double ratio = pm::contrast::Ratio({0x77, 0x77, 0x77}, {255, 255, 255});
+    const auto at = r.out.find("{\"ratio\": ");
+    ASSERT_EQ(at, 0u) << r.out;
+    EXPECT_EQ(std::stod(r.out.substr(10)), ratio);
+    EXPECT_NE(r.out.find("\"aa_normal\": false, \"aa_large\": true, \"aaa_normal\": false, \"aaa_large\": false}\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("suggest"), std::string::npos);
+    const auto none = pmx({"contrast", "--json", "--suggest", "red", "blue"});
+    EXPECT_NE(none.out.find(", \"suggest\": null}\n"), std::string::npos) << none.out;
+    const auto same = pmx({"contrast", "--json", "--suggest", "black", "white"});
+    EXPECT_NE(same.out.find(", \"suggest\": \"#000000\"}\n"), std::string::npos) << same.out;
+}
+
+TEST(PmxContrast, BadColourIsOneAndBadUsageIsTwo) {
+    const auto bad = pmx({"contrast", "#777", "whit"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err.rfind("pmx: bad colour: ", 0), 0u) << bad.err;
+    EXPECT_TRUE(single_line(bad.err)) << bad.err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"contrast"}, {"contrast", "red"}, {"contrast", "red", "blue", "green"}}) {
+        const auto r = pmx(args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_TRUE(single_line(r.err)) << r.err;
+    }
+}
+
+}  // namespace
