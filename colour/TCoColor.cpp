@@ -25,9 +25,9 @@ long double ReadDecimal(const std::string& text) {
 
 namespace {
 
-long double entry(const ColourList& list, std::size_t i) {
+c::Ext entry(const ColourList& list, std::size_t i) {
     if (i >= list.size()) throw std::invalid_argument("colour list too short");
-    return ReadDecimal(list[i]);
+    return c::Ext(ReadDecimal(list[i]));
 }
 
 std::string text(std::int64_t v) { return std::to_string(v); }

@@ -1,30 +1,21 @@
 #include "colour/colour_math.h"
 
-#include <cmath>
-
 namespace pm::colour {
 
-#if !(defined(__x86_64__) || defined(__i386__))
-std::int64_t round_even(Ext x) {
-    // rint honours the current rounding mode, which is never changed here
-    // (round to nearest, ties to even).
-    return static_cast<std::int64_t>(std::rint(x));
-}
-#endif
-
-Hsv rgb_to_hsv(Ext r, Ext g, Ext b) {
-    Ext max = r, min = r;
+template <typename E>
+Hsv Engine<E>::rgb_to_hsv(E r, E g, E b) {
+    E max = r, min = r;
     if (g > max) max = g;
     if (b > max) max = b;
     if (g < min) min = g;
     if (b < min) min = b;
-    const Ext delta = stored(max - min);
-    const Ext s = max == 0 ? Ext(0) : stored(delta / max);
+    const E delta = stored(max - min);
+    const E s = max == 0 ? E(0) : stored(delta / max);
     Hsv out;
     if (s == 0) {
         out.hue_undefined = true;
     } else {
-        Ext h;
+        E h;
         if (r == max)
             h = stored((g - b) * 60 / delta);
         else if (g == max)
@@ -39,17 +30,18 @@ Hsv rgb_to_hsv(Ext r, Ext g, Ext b) {
     return out;
 }
 
-Rgb hsv_to_rgb(Ext hue, Ext sat, Ext v) {
-    const Ext s = stored(sat / 100);
+template <typename E>
+Rgb Engine<E>::hsv_to_rgb(E hue, E sat, E v) {
+    const E s = stored(sat / 100);
     if (s == 0) return {};
-    Ext h = hue == 360 ? Ext(0) : hue;
+    E h = hue == 360 ? E(0) : hue;
     h = stored(h / 60);
     const auto i = static_cast<std::int64_t>(h);  // Trunc
-    const Ext f = stored(h - i);
-    const Ext p = stored((1 - s) * v);
-    const Ext q = stored((1 - s * f) * v);
-    const Ext t = stored((1 - (1 - f) * s) * v);
-    Ext r = 0, g = 0, b = 0;
+    const E f = stored(h - E(i));
+    const E p = stored((1 - s) * v);
+    const E q = stored((1 - s * f) * v);
+    const E t = stored((1 - (1 - f) * s) * v);
+    E r = 0, g = 0, b = 0;
     switch (i) {
         case 0: r = v; g = t; b = p; break;
         case 1: r = q; g = v; b = p; break;
@@ -63,11 +55,18 @@ Rgb hsv_to_rgb(Ext hue, Ext sat, Ext v) {
 }
 
 namespace {
-std::int64_t percent_of_rgb(Ext x) { return round_even(stored(100 - x / k255Hundredths)); }
-std::int64_t rgb_of_percent(Ext p) { return round_even(stored((100 - p) * k255Hundredths)); }
+template <typename E>
+std::int64_t percent_of_rgb(E x) {
+    return round_even(stored(100 - x / k255HundredthsOf<E>));
+}
+template <typename E>
+std::int64_t rgb_of_percent(E p) {
+    return round_even(stored((100 - p) * k255HundredthsOf<E>));
+}
 
-Cmyk extract_black(Ext c, Ext m, Ext y) {
-    Ext k = 1;
+template <typename E>
+Cmyk extract_black(E c, E m, E y) {
+    E k = 1;
     if (c < k) k = c;
     if (m < k) k = m;
     if (y < k) k = y;
@@ -82,27 +81,39 @@ Cmyk extract_black(Ext c, Ext m, Ext y) {
 }
 }  // namespace
 
-Cmy rgb_to_cmy(Ext r, Ext g, Ext b) { return {percent_of_rgb(r), percent_of_rgb(g), percent_of_rgb(b)}; }
+template <typename E>
+Cmy Engine<E>::rgb_to_cmy(E r, E g, E b) {
+    return {percent_of_rgb(r), percent_of_rgb(g), percent_of_rgb(b)};
+}
 
-Rgb cmy_to_rgb(Ext c, Ext m, Ext y) { return {rgb_of_percent(c), rgb_of_percent(m), rgb_of_percent(y)}; }
+template <typename E>
+Rgb Engine<E>::cmy_to_rgb(E c, E m, E y) {
+    return {rgb_of_percent(c), rgb_of_percent(m), rgb_of_percent(y)};
+}
 
-Cmy cmyk_to_cmy(Ext c, Ext m, Ext y, Ext k) {
-    const Ext kk = stored(k / 100);
-    auto one = [kk](Ext v) { return round_even(stored(((1 - kk) * stored(v / 100) + kk) * 100)); };
+template <typename E>
+Cmy Engine<E>::cmyk_to_cmy(E c, E m, E y, E k) {
+    const E kk = stored(k / 100);
+    auto one = [kk](E v) { return round_even(stored(((1 - kk) * stored(v / 100) + kk) * 100)); };
     // c, m, y, k are each stored after the division, in that order; the
     // order does not change the values.
     return {one(c), one(m), one(y)};
 }
 
-Cmyk cmy_to_cmyk(Ext c, Ext m, Ext y) { return extract_black(stored(c / 100), stored(m / 100), stored(y / 100)); }
+template <typename E>
+Cmyk Engine<E>::cmy_to_cmyk(E c, E m, E y) {
+    return extract_black(stored(c / 100), stored(m / 100), stored(y / 100));
+}
 
-Cmyk rgb_to_cmyk(Ext r, Ext g, Ext b) {
+template <typename E>
+Cmyk Engine<E>::rgb_to_cmyk(E r, E g, E b) {
     return extract_black(stored(1 - r / 255), stored(1 - g / 255), stored(1 - b / 255));
 }
 
-Conversion convert(Model model, const std::int64_t* in) {
+template <typename E>
+Conversion Engine<E>::convert(Model model, const std::int64_t* in) {
     Conversion out;
-    const auto e = [in](int i) { return static_cast<Ext>(in[i]); };
+    const auto e = [in](int i) { return static_cast<E>(in[i]); };
     switch (model) {
         case Model::Rgb:
             out.rgb = {in[0], in[1], in[2]};
@@ -113,23 +124,28 @@ Conversion convert(Model model, const std::int64_t* in) {
         case Model::Hsv:
             out.hsv = {false, in[0], in[1], in[2]};
             out.rgb = hsv_to_rgb(e(0), e(1), e(2));
-            out.cmy = rgb_to_cmy(out.rgb.r, out.rgb.g, out.rgb.b);
-            out.cmyk = rgb_to_cmyk(out.rgb.r, out.rgb.g, out.rgb.b);
+            out.cmy = rgb_to_cmy(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
+            out.cmyk = rgb_to_cmyk(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
             break;
         case Model::Cmy:
             out.cmy = {in[0], in[1], in[2]};
             out.rgb = cmy_to_rgb(e(0), e(1), e(2));
-            out.hsv = rgb_to_hsv(out.rgb.r, out.rgb.g, out.rgb.b);
+            out.hsv = rgb_to_hsv(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
             out.cmyk = cmy_to_cmyk(e(0), e(1), e(2));
             break;
         case Model::Cmyk:
             out.cmyk = {in[0], in[1], in[2], in[3]};
             out.cmy = cmyk_to_cmy(e(0), e(1), e(2), e(3));
-            out.rgb = cmy_to_rgb(out.cmy.c, out.cmy.m, out.cmy.y);
-            out.hsv = rgb_to_hsv(out.rgb.r, out.rgb.g, out.rgb.b);
+            out.rgb = cmy_to_rgb(E(out.cmy.c), E(out.cmy.m), E(out.cmy.y));
+            out.hsv = rgb_to_hsv(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
             break;
     }
     return out;
 }
+
+template struct Engine<SoftExtended>;
+#ifdef PIGMENTA_HAVE_X87
+template struct Engine<long double>;
+#endif
 
 }  // namespace pm::colour

@@ -3,39 +3,50 @@
 // Every operation runs in the x87 80-bit extended format (64-bit significand,
 // round to nearest, ties to even). Where the algorithm "stores" a value it is
 // rounded to an IEEE double and the computation continues from that double.
-// On x86-64 with GCC or Clang `long double` is exactly that format. A platform
-// without it (AArch64, MSVC) would need a software extended type with the same
-// rounding; the static_assert below stops such a build instead of letting it
-// print different integers.
+// On x86 with GCC or Clang `long double` is exactly that format; elsewhere
+// (or with PIGMENTA_SOFT_EXTENDED) the engine runs on SoftExtended, which
+// rounds the same way in software and gives the same integers.
 #pragma once
 
 #include <cfloat>
 #include <cstdint>
 
+#include "colour/extended.h"
+
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && defined(__GNUC__)
+#define PIGMENTA_HAVE_X87 1
+#endif
+
 namespace pm::colour {
 
-using Ext = long double;
-static_assert(LDBL_MANT_DIG == 64, "the conversion needs the 80-bit extended format");
-
+#ifdef PIGMENTA_HAVE_X87
 // Rounds an extended value to a double and continues from it ("stored").
-inline Ext stored(Ext x) { return static_cast<Ext>(static_cast<double>(x)); }
+inline long double stored(long double x) { return static_cast<long double>(static_cast<double>(x)); }
 
-// Round to the nearest integer, ties to even.
-#if defined(__x86_64__) || defined(__i386__)
-// fistp converts with the x87 rounding mode, which is round-to-nearest-even
-// and never changed here: one instruction instead of a library call and two
-// control-word switches.
-inline std::int64_t round_even(Ext x) {
+// Round to the nearest integer, ties to even. fistp converts with the x87
+// rounding mode, which is round-to-nearest-even and never changed here: one
+// instruction instead of a library call and two control-word switches.
+inline std::int64_t round_even(long double x) {
     std::int64_t out;
     asm("fistpll %0" : "=m"(out) : "t"(x) : "st");
     return out;
 }
+#endif
+
+#if defined(PIGMENTA_HAVE_X87) && !defined(PIGMENTA_SOFT_EXTENDED)
+using Ext = long double;
 #else
-std::int64_t round_even(Ext x);
+using Ext = SoftExtended;
 #endif
 
 // The extended number nearest to 2.55 (A333333333333333h x 2^-62).
-inline constexpr Ext k255Hundredths = 2.55L;
+template <typename E>
+inline constexpr E k255HundredthsOf = SoftExtended::from_parts(false, 0xA333333333333333u, -62);
+#ifdef PIGMENTA_HAVE_X87
+template <>
+inline constexpr long double k255HundredthsOf<long double> = 2.55L;
+#endif
+inline constexpr Ext k255Hundredths = k255HundredthsOf<Ext>;
 
 struct Hsv {
     bool hue_undefined = false;  // a grey: the hue text is "NAN"
@@ -44,15 +55,6 @@ struct Hsv {
 struct Rgb { std::int64_t r = 0, g = 0, b = 0; };
 struct Cmy { std::int64_t c = 0, m = 0, y = 0; };
 struct Cmyk { std::int64_t c = 0, m = 0, y = 0, k = 0; };
-
-// The seven steps. Inputs are the channel numbers as read from their texts.
-Hsv rgb_to_hsv(Ext r, Ext g, Ext b);
-Rgb hsv_to_rgb(Ext h, Ext s, Ext v);
-Cmy rgb_to_cmy(Ext r, Ext g, Ext b);
-Rgb cmy_to_rgb(Ext c, Ext m, Ext y);
-Cmy cmyk_to_cmy(Ext c, Ext m, Ext y, Ext k);
-Cmyk cmy_to_cmyk(Ext c, Ext m, Ext y);
-Cmyk rgb_to_cmyk(Ext r, Ext g, Ext b);
 
 enum class Model : int { Rgb = 1, Hsv = 2, Cmy = 3, Cmyk = 4 };
 
@@ -65,10 +67,38 @@ struct Conversion {
     Cmyk cmyk;
 };
 
-// Runs the chain of the given input model on integer channel values, in the
-// order the engine uses (RGB: to HSV, CMY, CMYK; HSV: to RGB, then CMY and
-// CMYK from the rounded RGB; CMY: to RGB, HSV, and CMYK from CMY; CMYK: to
-// CMY, then RGB, HSV from the rounded CMY). `in` holds 3 values, 4 for CMYK.
-Conversion convert(Model model, const std::int64_t* in);
+// The engine on one arithmetic type E: long double (x87) or SoftExtended.
+template <typename E>
+struct Engine {
+    // The seven steps. Inputs are the channel numbers as read from their texts.
+    static Hsv rgb_to_hsv(E r, E g, E b);
+    static Rgb hsv_to_rgb(E h, E s, E v);
+    static Cmy rgb_to_cmy(E r, E g, E b);
+    static Rgb cmy_to_rgb(E c, E m, E y);
+    static Cmy cmyk_to_cmy(E c, E m, E y, E k);
+    static Cmyk cmy_to_cmyk(E c, E m, E y);
+    static Cmyk rgb_to_cmyk(E r, E g, E b);
+    // Runs the chain of the given input model on integer channel values, in
+    // the order the engine uses (RGB: to HSV, CMY, CMYK; HSV: to RGB, then
+    // CMY and CMYK from the rounded RGB; CMY: to RGB, HSV, and CMYK from CMY;
+    // CMYK: to CMY, then RGB, HSV from the rounded CMY). `in` holds 3 values,
+    // 4 for CMYK.
+    static Conversion convert(Model model, const std::int64_t* in);
+};
+
+extern template struct Engine<SoftExtended>;
+#ifdef PIGMENTA_HAVE_X87
+extern template struct Engine<long double>;
+#endif
+
+// The engine of this build.
+inline Hsv rgb_to_hsv(Ext r, Ext g, Ext b) { return Engine<Ext>::rgb_to_hsv(r, g, b); }
+inline Rgb hsv_to_rgb(Ext h, Ext s, Ext v) { return Engine<Ext>::hsv_to_rgb(h, s, v); }
+inline Cmy rgb_to_cmy(Ext r, Ext g, Ext b) { return Engine<Ext>::rgb_to_cmy(r, g, b); }
+inline Rgb cmy_to_rgb(Ext c, Ext m, Ext y) { return Engine<Ext>::cmy_to_rgb(c, m, y); }
+inline Cmy cmyk_to_cmy(Ext c, Ext m, Ext y, Ext k) { return Engine<Ext>::cmyk_to_cmy(c, m, y, k); }
+inline Cmyk cmy_to_cmyk(Ext c, Ext m, Ext y) { return Engine<Ext>::cmy_to_cmyk(c, m, y); }
+inline Cmyk rgb_to_cmyk(Ext r, Ext g, Ext b) { return Engine<Ext>::rgb_to_cmyk(r, g, b); }
+inline Conversion convert(Model model, const std::int64_t* in) { return Engine<Ext>::convert(model, in); }
 
 }  // namespace pm::colour

@@ -11,7 +11,8 @@ ensure_packages \
   xvfb xauth xdotool xclip x11-utils \
   appstream desktop-file-utils \
   dbus-daemon \
-  python3 zsh man-db groff-base
+  python3 zsh man-db groff-base \
+  g++-aarch64-linux-gnu qemu-user
 # The independent CSS colour implementation the web colour tests compare with.
 ensure_culori
 

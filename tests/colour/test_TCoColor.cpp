@@ -105,15 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ColourMath, ConstantIsTheExtendedNumberNearestTo255Hundredths) {
     // A333333333333333h x 2^-62
     const long double expected = std::ldexp(static_cast<long double>(0xA333333333333333ULL), -62);
-    EXPECT_EQ(pm::colour::k255Hundredths, expected);
+    EXPECT_TRUE(pm::colour::k255Hundredths == pm::colour::Ext(expected));
 }
 
 TEST(ColourMath, RoundsHalvesToEven) {
+    using pm::colour::Ext;
     using pm::colour::round_even;
-    EXPECT_EQ(round_even(2.5L), 2);
-    EXPECT_EQ(round_even(3.5L), 4);
-    EXPECT_EQ(round_even(25.5L), 26);
-    EXPECT_EQ(round_even(178.5L), 178);
+    EXPECT_EQ(round_even(Ext(2.5L)), 2);
+    EXPECT_EQ(round_even(Ext(3.5L)), 4);
+    EXPECT_EQ(round_even(Ext(25.5L)), 26);
+    EXPECT_EQ(round_even(Ext(178.5L)), 178);
 }
 
 TEST(ColourMath, CmyHalvesAtTheTenths) {
