@@ -1,15 +1,19 @@
 // Conversions per second for each input format, through the numeric engine
 // (what pmx uses) and through the colour-list class (what the window uses).
+// BM_Engine times the x87 long double engine beside the software extended one
+// on the same CPU: the cost of the emulation alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "colour/TCoColor.h"
 #include "colour/colour_input.h"
+#include "colour/colour_math.h"
 
 namespace {
 
-void BM_Convert(benchmark::State& state) {
+template <typename Convert>
+void run_conversions(benchmark::State& state, Convert convert) {
     const auto model = static_cast<pm::colour::Model>(state.range(0));
     const std::int64_t maxima[5][4] = {{}, {255, 255, 255}, {360, 100, 255}, {100, 100, 100}, {100, 100, 100, 100}};
     std::int64_t in[4] = {0, 0, 0, 0};
@@ -19,11 +23,22 @@ void BM_Convert(benchmark::State& state) {
             seed = seed * 1664525u + 1013904223u;
             in[i] = static_cast<std::int64_t>(seed >> 8) % (maxima[state.range(0)][i] + 1);
         }
-        benchmark::DoNotOptimize(pm::colour::convert(model, in));
+        benchmark::DoNotOptimize(convert(model, in));
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_Convert(benchmark::State& state) { run_conversions(state, pm::colour::convert); }
 BENCHMARK(BM_Convert)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->ArgName("model");
+
+template <typename E>
+void BM_Engine(benchmark::State& state) {
+    run_conversions(state, pm::colour::Engine<E>::convert);
+}
+BENCHMARK_TEMPLATE(BM_Engine, pm::colour::SoftExtended)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->ArgName("model");
+#ifdef PIGMENTA_HAVE_X87
+BENCHMARK_TEMPLATE(BM_Engine, long double)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->ArgName("model");
+#endif
 
 void BM_TCoColorRgb(benchmark::State& state) {
     int r = 0;

@@ -27,7 +27,13 @@ namespace {
 
 c::Ext entry(const ColourList& list, std::size_t i) {
     if (i >= list.size()) throw std::invalid_argument("colour list too short");
-    return c::Ext(ReadDecimal(list[i]));
+    // Integers straight to the engine's type: where that type is emulated,
+    // long double is too, and slow.
+    const std::string& text = list[i];
+    std::int64_t whole = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (ec == std::errc() && ptr == text.data() + text.size()) return c::Ext(whole);
+    return c::Ext(ReadDecimal(text));
 }
 
 std::string text(std::int64_t v) { return std::to_string(v); }

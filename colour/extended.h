@@ -128,11 +128,20 @@ public:
         if (a.sig_ == 0) return from_parts(a.neg_ != b.neg_, 0, 0);
         // 64 or 65 quotient bits, two more from the remainder, then a sticky
         // bit for whatever is left: enough to round once, correctly.
+        // One wide division (a library call on most CPUs); the two further
+        // bits come from the remainder by comparison.
         const Wide n = Wide(a.sig_) << 64;
-        const Wide q = n / b.sig_;
-        const Wide r4 = (n % b.sig_) << 2;
-        Wide wide = (q << 2) | (r4 / b.sig_);
-        if (r4 % b.sig_) wide |= 1;
+        Wide wide = n / b.sig_;
+        Wide r = n - wide * b.sig_;
+        for (int i = 0; i < 2; ++i) {
+            r <<= 1;
+            wide <<= 1;
+            if (r >= b.sig_) {
+                r -= b.sig_;
+                wide |= 1;
+            }
+        }
+        if (r != 0) wide |= 1;
         return rounded(a.neg_ != b.neg_, wide, a.exp_ - b.exp_ - 66, 64);
     }
 
