@@ -130,7 +130,7 @@ std::string command_help(const Command& c) {
         out << "\nCommands:\n";
         for (const Command* sub : children(c.words)) out << "  " << synopsis(*sub) << "\n      " << sub->summary << '\n';
     } else {
-        if (mentions(c, "FORMAT")) out << '\n' << kFormats;
+        if (mentions(c, "FORMAT V1")) out << '\n' << kFormats;  // a colour, not a palette format
         if (mentions(c, "POS")) out << '\n' << kPositions;
         out << "\nOptions:\n";
         for (const auto& o : c.options) {
@@ -219,6 +219,8 @@ void complete(const std::vector<std::string>& args, std::ostream& out) {
             out << ":dir\n";
         } else if (value == "FILE") {
             out << ":file\n";
+        } else if (value == "FORMAT" && leaf && leaf->words == "colors export") {
+            for (const std::string_view f : {"gpl", "css", "json", "ase"}) offer(f, "palette format");
         } else if (value == "FORMAT") {
             for (const auto& f : Formats()) offer(f.name, "colour format");
         } else if (value == "COMMAND") {

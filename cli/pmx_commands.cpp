@@ -35,6 +35,8 @@ int RunColorsReplace(Call&);
 int RunColorsDelete(Call&);
 int RunColorsReindex(Call&);
 int RunColorsEmpty(Call&);
+int RunColorsExport(Call&);
+int RunColorsImport(Call&);
 int RunCounters(Call&);
 int RunCss(Call&);
 int RunContrast(Call&);
@@ -75,6 +77,14 @@ const std::vector<Command>& Commands() {
         {"colors reindex", "", 0, 0, "Numbers the custom colours' ids 1, 2, 3, ... in file order.",
          "pmx colors reindex", {}, false, RunColorsReindex},
         {"colors empty", "", 0, 0, "Deletes every custom colour.", "pmx colors empty", {}, false, RunColorsEmpty},
+        {"colors export", "FORMAT [FILE]", 1, 2,
+         "Writes every custom colour in file order as a palette: gpl (GIMP), css (custom properties), json or ase "
+         "(Adobe Swatch Exchange), to FILE or standard output.",
+         "pmx colors export gpl ~/.config/GIMP/palettes/pigmenta.gpl", {}, false, RunColorsExport},
+        {"colors import", "FILE", 1, 1,
+         "Adds every colour of a palette file (GIMP, ASE, JSON, CSS custom properties or one CSS colour text a "
+         "line, optionally followed by a name) as a new custom colour, all or none.",
+         "pmx colors import swatches.ase", {}, false, RunColorsImport},
         {"css", "TEXT", 0, kAny,
          "Writes a CSS colour text (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), a name) "
          "as hex, rgb, hsl, hwb, lab, lch, oklab, oklch and its colour name.",

@@ -604,3 +604,75 @@ TEST(PmxContrast, BadColourIsOneAndBadUsageIsTwo) {
 }
 
 }  // namespace
+
+#include "store/palette.h"
+#include "store/record_store.h"
+
+namespace {
+
+TEST_F(PmxStores, ColorsExportToStandardOutputAndFile) {
+    EXPECT_EQ(run({"colors", "add", "Sky", "Page header", "rgb", "135", "206", "235"}).status, 0);
+    EXPECT_EQ(run({"colors", "add", "Dark", "", "hex", "7", "0", "a"}).status, 0);
+    const auto records = pm::store::LoadColours({dir, {}});
+    for (const char* name : {"gpl", "css", "json", "ase"}) {
+        const std::string want = pm::palette::Export(records, *pm::palette::FormatNamed(name));
+        const auto r = run({"colors", "export", name});
+        EXPECT_EQ(r.status, 0) << name;
+        EXPECT_EQ(r.out, want) << name;
+        const auto file = dir / (std::string("out.") + name);
+        EXPECT_EQ(run({"colors", "export", name, file.string()}).out, "");
+        EXPECT_EQ(slurp(file), want) << name;
+    }
+    const auto bad = run({"colors", "export", "aco"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(one_line(bad.err)) << bad.err;
+    const auto unwritable = run({"colors", "export", "gpl", (dir / "no" / "such" / "x.gpl").string()});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(one_line(unwritable.err)) << unwritable.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PmxStores, ColorsExportEmptyImportGivesTheColoursBack) {
+    EXPECT_EQ(run({"colors", "add", "Sky Blue", "Page header", "rgb", "135", "206", "235"}).status, 0);
+    EXPECT_EQ(run({"colors", "add", "Dark", "", "hex", "7", "0", "a"}).status, 0);
+    const auto before = pm::store::LoadColours({dir, {}});
+    for (const char* name : {"gpl", "css", "json", "ase"}) {
+        const auto file = dir / (std::string("p.") + name);
+        ASSERT_EQ(run({"colors", "export", name, file.string()}).status, 0) << name;
+        ASSERT_EQ(run({"colors", "empty"}).status, 0);
+        const auto r = run({"colors", "import", file.string()});
+        EXPECT_EQ(r.status, 0) << name << r.err;
+        const auto after = pm::store::LoadColours({dir, {}});
+        ASSERT_EQ(after.size(), before.size()) << name;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(after[i].id, std::to_string(i)) << name;
+            EXPECT_EQ(after[i].name, std::string(name) == "css" ? pm::palette::Slug(before[i].name) : before[i].name);
+            if (std::string(name) == "css" || std::string(name) == "json") {
+                EXPECT_EQ(after[i].description, before[i].description) << name;
+            }
+            EXPECT_EQ(after[i].r + after[i].g + after[i].b, before[i].r + before[i].g + before[i].b) << name;
+        }
+        EXPECT_EQ(run({"counters"}).out, "templates next 0\ntemplates total 0\ncolors next 2\ncolors total 2\n");
+        ASSERT_EQ(run({"colors", "empty"}).status, 0);
+        for (const auto& c : before)
+            ASSERT_EQ(run({"colors", "add", c.name, c.description, "rgb", c.r, c.g, c.b}).status, 0);
+    }
+}
+
+TEST_F(PmxStores, ColorsImportRefusesWithoutAddingAnything) {
+    EXPECT_EQ(run({"colors", "add", "Sky", "", "rgb", "1", "2", "3"}).status, 0);
+    const std::string before = slurp(dir / "database" / "colors.pmr") + slurp(dir / "indexes.ini");
+    spit(dir / "bad.txt", "red\nblue\nnot a colour\n");
+    for (const fs::path& file : {dir / "bad.txt", dir / "missing.gpl"}) {
+        const auto r = run({"colors", "import", file.string()});
+        EXPECT_EQ(r.status, 1) << file;
+        EXPECT_TRUE(one_line(r.err)) << r.err;
+    }
+    EXPECT_EQ(slurp(dir / "database" / "colors.pmr") + slurp(dir / "indexes.ini"), before);
+    EXPECT_EQ(run({"colors", "import"}).status, 2);
+}
+
+}  // namespace

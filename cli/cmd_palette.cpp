@@ -1,0 +1,46 @@
+// colors export / import: the custom colours as palette files other
+// programs read, and such files added as new custom colours.
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "cli/pmx_command.h"
+#include "prefs/atomic_file.h"
+#include "prefs/text_codec.h"
+#include "store/palette.h"
+#include "store/record_store.h"
+
+namespace pm::cli {
+
+int RunColorsExport(Call& call) {
+    const auto format = palette::FormatNamed(call.operands.at(0));
+    if (!format)
+        throw UsageError("FORMAT must be gpl, css, json or ase, not '" + ShownInput(call.operands.at(0)) + "'");
+    const std::string content = palette::Export(store::LoadColours(store::Location{call.folder(), {}}), *format);
+    if (call.operands.size() < 2) {
+        call.out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        return kOk;
+    }
+    WriteFileAtomically(call.operands[1], content);
+    return kOk;
+}
+
+int RunColorsImport(Call& call) {
+    const std::string& file = call.operands.at(0);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw Failure("cannot read '" + ShownInput(file) + "'");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) throw Failure("cannot read '" + ShownInput(file) + "'");
+    std::vector<store::NewColour> colours;
+    try {
+        colours = palette::Read(content.str());
+    } catch (const palette::NotAPalette& e) {
+        throw Failure(ShownInput(file) + ": " + e.what());
+    }
+    // One locked store operation for the whole file.
+    store::AddColours(store::Location{call.folder(), {}}, colours);
+    return kOk;
+}
+
+}  // namespace pm::cli

@@ -1,0 +1,615 @@
+#include "store/palette.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "prefs/text_codec.h"
+
+namespace pm::palette {
+
+namespace {
+
+css::Rgb8 rgb_of(const store::ColourRecord& c) {
+    auto channel = [](const std::string& text) -> std::uint8_t {
+        long v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+    };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+std::string hex(css::Rgb8 c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+std::string json_string(std::string_view utf8) {
+    std::string out = "\"";
+    for (const char ch : utf8) {
+        const auto u = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                out += buf;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// A decimal id as a JSON number, null when the field is not one.
+std::string json_id(std::string_view id) {
+    long long v = 0;
+    const auto r = std::from_chars(id.data(), id.data() + id.size(), v);
+    if (id.empty() || r.ec != std::errc() || r.ptr != id.data() + id.size()) return "null";
+    return std::to_string(v);
+}
+
+std::u16string utf16(std::string_view utf8) {
+    std::u16string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        char32_t cp = b;
+        std::size_t n = 1;
+        if (b >= 0xF0) cp = b & 0x07, n = 4;
+        else if (b >= 0xE0) cp = b & 0x0F, n = 3;
+        else if (b >= 0xC0) cp = b & 0x1F, n = 2;
+        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += n;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
+    return out;
+}
+
+void put16(std::string& out, std::uint16_t v) {
+    out += static_cast<char>(v >> 8);
+    out += static_cast<char>(v & 0xFF);
+}
+void put32(std::string& out, std::uint32_t v) {
+    put16(out, static_cast<std::uint16_t>(v >> 16));
+    put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
+}
+void put_float(std::string& out, float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    put32(out, bits);
+}
+
+std::string gpl(const std::vector<store::ColourRecord>& colours) {
+    std::string out = "GIMP Palette\nName: Pigmenta\nColumns: 0\n#\n";
+    for (const auto& c : colours) {
+        const css::Rgb8 v = rgb_of(c);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%3d %3d %3d\t", v.r, v.g, v.b);
+        out += buf + DisplayText(c.name) + '\n';
+    }
+    return out;
+}
+
+std::string css_file(const std::vector<store::ColourRecord>& colours) {
+    std::string out = ":root {\n";
+    std::set<std::string> used;
+    for (const auto& c : colours) {
+        const std::string base = Slug(DisplayText(c.name));
+        std::string slug = base;
+        for (int n = 2; !used.insert(slug).second; ++n) slug = base + "-" + std::to_string(n);
+        out += "  --" + slug + ": " + hex(rgb_of(c)) + ";";
+        if (!c.description.empty()) {
+            // A "*/" in the text would end the comment early.
+            std::string text = DisplayText(c.description);
+            for (std::size_t at; (at = text.find("*/")) != std::string::npos;) text.replace(at, 2, "* /");
+            out += " /* " + text + " */";
+        }
+        out += '\n';
+    }
+    return out + "}\n";
+}
+
+std::string json(const std::vector<store::ColourRecord>& colours) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const auto& c = colours[i];
+        const css::Rgb8 v = rgb_of(c);
+        out += i ? ",\n  " : "\n  ";
+        out += "{\"id\": " + json_id(c.id) + ", \"name\": " + json_string(DisplayText(c.name)) +
+               ", \"description\": " + json_string(DisplayText(c.description)) + ", \"rgb\": [" +
+               std::to_string(v.r) + ", " + std::to_string(v.g) + ", " + std::to_string(v.b) + "], \"hex\": \"" +
+               hex(v) + "\"}";
+    }
+    return out + (colours.empty() ? "]\n" : "\n]\n");
+}
+
+std::string ase(const std::vector<store::ColourRecord>& colours) {
+    std::string out = "ASEF";
+    put16(out, 1);
+    put16(out, 0);
+    put32(out, static_cast<std::uint32_t>(colours.size()));
+    for (const auto& c : colours) {
+        const std::u16string name = utf16(DisplayText(c.name));
+        const css::Rgb8 v = rgb_of(c);
+        std::string block;
+        put16(block, static_cast<std::uint16_t>(name.size() + 1));
+        for (const char16_t u : name) put16(block, u);
+        put16(block, 0);
+        block += "RGB ";
+        put_float(block, static_cast<float>(v.r / 255.0));
+        put_float(block, static_cast<float>(v.g / 255.0));
+        put_float(block, static_cast<float>(v.b / 255.0));
+        put16(block, 0);  // global
+        put16(out, 0x0001);
+        put32(out, static_cast<std::uint32_t>(block.size()));
+        out += block;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<Format> FormatNamed(std::string_view name) {
+    if (name == "gpl") return Format::Gpl;
+    if (name == "css") return Format::Css;
+    if (name == "json") return Format::Json;
+    if (name == "ase") return Format::Ase;
+    return std::nullopt;
+}
+
+std::string Slug(std::string_view name) {
+    std::string out;
+    bool run = false;
+    for (const char ch : name) {
+        const char c = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            out += c;
+            run = false;
+        } else if (!run) {
+            out += '-';
+            run = true;
+        }
+    }
+    return out.empty() || out == "-" ? "color" : out;
+}
+
+std::string Export(const std::vector<store::ColourRecord>& colours, Format format) {
+    switch (format) {
+    case Format::Gpl: return gpl(colours);
+    case Format::Css: return css_file(colours);
+    case Format::Json: return json(colours);
+    case Format::Ase: return ase(colours);
+    }
+    return {};
+}
+
+}  // namespace pm::palette
+
+// ---- reading -------------------------------------------------------------------
+
+namespace pm::palette {
+
+namespace {
+
+constexpr std::size_t kNameLimit = 50;
+constexpr std::size_t kDescriptionLimit = 200;
+
+[[noreturn]] void refuse(const std::string& why) { throw NotAPalette("not a palette: " + why); }
+
+std::string clean(std::string_view text, std::size_t limit) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '|') continue;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return std::string(FirstCharacters(out, limit));
+}
+
+std::string three(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", v);
+    return buf;
+}
+
+struct Entry {
+    std::string name, description;
+    css::Rgb8 rgb;
+};
+
+std::vector<store::NewColour> finish(const std::vector<Entry>& entries) {
+    if (entries.empty()) refuse("no colours in the file");
+    std::vector<store::NewColour> out;
+    out.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        std::string name = clean(e.name, kNameLimit);
+        if (name.empty()) name = "Color " + std::to_string(i + 1);
+        out.push_back({name, clean(e.description, kDescriptionLimit), three(e.rgb.r), three(e.rgb.g), three(e.rgb.b)});
+    }
+    return out;
+}
+
+std::string_view trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> lines_of(std::string_view content) {
+    std::vector<std::string_view> out;
+    while (!content.empty()) {
+        const auto nl = content.find('\n');
+        std::string_view line = content.substr(0, nl);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        out.push_back(line);
+        if (nl == std::string_view::npos) break;
+        content.remove_prefix(nl + 1);
+    }
+    return out;
+}
+
+std::uint8_t unit_to8(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return static_cast<std::uint8_t>(std::floor(v * 255 + 0.5));
+}
+
+// -- GIMP
+
+std::vector<Entry> read_gpl(std::string_view content) {
+    std::vector<Entry> out;
+    const auto lines = lines_of(content);
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        std::string_view line = trim(lines[n]);
+        if (line.empty() || line.front() == '#' || line.rfind("Name:", 0) == 0 || line.rfind("Columns:", 0) == 0)
+            continue;
+        int v[3];
+        for (int& x : v) {
+            line = trim(line);
+            const auto r = std::from_chars(line.data(), line.data() + line.size(), x);
+            if (r.ec != std::errc() || x < 0 || x > 255)
+                refuse("line " + std::to_string(n + 1) + " of the GIMP palette is not R G B NAME");
+            line.remove_prefix(static_cast<std::size_t>(r.ptr - line.data()));
+        }
+        out.push_back({std::string(trim(line)), "",
+                       {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2])}});
+    }
+    return out;
+}
+
+// -- ASE
+
+std::vector<Entry> read_ase(std::string_view bytes) {
+    std::size_t at = 4;
+    const auto need = [&](std::size_t n) {
+        if (bytes.size() - at < n) refuse("the swatch file ends too early");
+    };
+    const auto u16 = [&]() -> std::uint32_t {
+        need(2);
+        const auto hi = static_cast<unsigned char>(bytes[at]), lo = static_cast<unsigned char>(bytes[at + 1]);
+        at += 2;
+        return static_cast<std::uint32_t>(hi << 8 | lo);
+    };
+    const auto u32 = [&]() -> std::uint32_t { const std::uint32_t hi = u16(); return hi << 16 | u16(); };
+    const auto f32 = [&]() -> double {
+        const std::uint32_t bits = u32();
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    };
+    if (u16() != 1) refuse("the swatch file is not version 1");
+    u16();
+    const std::uint32_t blocks = u32();
+    std::vector<Entry> out;
+    for (std::uint32_t i = 0; i < blocks; ++i) {
+        const std::uint32_t kind = u16();
+        const std::uint32_t length = u32();
+        need(length);
+        const std::size_t end = at + length;
+        if (kind == 0x0001) {
+            const std::uint32_t units = u16();
+            std::string name;
+            for (std::uint32_t k = 0; k < units; ++k) {
+                char32_t cp = u16();
+                if (cp >= 0xD800 && cp < 0xDC00 && k + 1 < units) {
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (u16() - 0xDC00);
+                    ++k;
+                }
+                if (cp == 0) continue;
+                if (cp < 0x80) {
+                    name += static_cast<char>(cp);
+                } else if (cp < 0x800) {
+                    name += static_cast<char>(0xC0 | cp >> 6);
+                    name += static_cast<char>(0x80 | (cp & 0x3F));
+                } else if (cp < 0x10000) {
+                    name += static_cast<char>(0xE0 | cp >> 12);
+                    name += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+                    name += static_cast<char>(0x80 | (cp & 0x3F));
+                } else {
+                    name += static_cast<char>(0xF0 | cp >> 18);
+                    name += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+                    name += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+                    name += static_cast<char>(0x80 | (cp & 0x3F));
+                }
+            }
+            need(4);
+            const std::string model(bytes.substr(at, 4));
+            at += 4;
+            css::Rgb8 rgb;
+            if (model == "RGB ") {
+                const double r = f32(), g = f32(), b = f32();
+                rgb = {unit_to8(r), unit_to8(g), unit_to8(b)};
+            } else if (model == "CMYK") {
+                const double c = f32(), m = f32(), y = f32(), k = f32();
+                rgb = {unit_to8((1 - c) * (1 - k)), unit_to8((1 - m) * (1 - k)), unit_to8((1 - y) * (1 - k))};
+            } else if (model == "Gray") {
+                const std::uint8_t g = unit_to8(f32());
+                rgb = {g, g, g};
+            } else if (model == "LAB ") {
+                const double l = f32(), a = f32(), b = f32();
+                rgb = css::FromLab({l * 100, a, b});
+            } else {
+                refuse("the swatch file has an entry of unknown colour model");
+            }
+            out.push_back({name, "", rgb});
+        } else if (kind != 0xC001 && kind != 0xC002) {
+            refuse("the swatch file has a block of unknown kind");
+        }
+        if (at > end) refuse("the swatch file has an entry longer than its block");
+        at = end;
+    }
+    return out;
+}
+
+// -- JSON: just what an array of colour objects needs.
+
+struct JsonReader {
+    std::string_view s;
+    std::size_t at = 0;
+
+    [[noreturn]] void bad() { refuse("the JSON is not an array of colour objects"); }
+    void blank() {
+        while (at < s.size() && (s[at] == ' ' || s[at] == '\t' || s[at] == '\n' || s[at] == '\r')) ++at;
+    }
+    bool eat(char c) {
+        blank();
+        if (at < s.size() && s[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+    void expect(char c) {
+        if (!eat(c)) bad();
+    }
+    std::string string() {
+        expect('"');
+        std::string out;
+        while (true) {
+            if (at >= s.size()) bad();
+            const char c = s[at++];
+            if (c == '"') return out;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (at >= s.size()) bad();
+            const char e = s[at++];
+            switch (e) {
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'r': out += '\r'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'u': {
+                auto hex4 = [&]() {
+                    if (s.size() - at < 4) bad();
+                    unsigned v = 0;
+                    const auto r = std::from_chars(s.data() + at, s.data() + at + 4, v, 16);
+                    if (r.ptr != s.data() + at + 4) bad();
+                    at += 4;
+                    return static_cast<char32_t>(v);
+                };
+                char32_t cp = hex4();
+                if (cp >= 0xD800 && cp < 0xDC00 && s.substr(at, 2) == "\\u") {
+                    at += 2;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (hex4() - 0xDC00);
+                }
+                if (cp < 0x80) {
+                    out += static_cast<char>(cp);
+                } else if (cp < 0x800) {
+                    out += static_cast<char>(0xC0 | cp >> 6);
+                    out += static_cast<char>(0x80 | (cp & 0x3F));
+                } else if (cp < 0x10000) {
+                    out += static_cast<char>(0xE0 | cp >> 12);
+                    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+                    out += static_cast<char>(0x80 | (cp & 0x3F));
+                } else {
+                    out += static_cast<char>(0xF0 | cp >> 18);
+                    out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+                    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+                    out += static_cast<char>(0x80 | (cp & 0x3F));
+                }
+                break;
+            }
+            default: out += e;
+            }
+        }
+    }
+    double number() {
+        blank();
+        double v = 0;
+        const auto r = std::from_chars(s.data() + at, s.data() + s.size(), v);
+        if (r.ec != std::errc()) bad();
+        at = static_cast<std::size_t>(r.ptr - s.data());
+        return v;
+    }
+    // Skips any value (ids and keys the reader does not use).
+    void skip() {
+        blank();
+        if (at >= s.size()) bad();
+        const char c = s[at];
+        if (c == '"') {
+            string();
+        } else if (c == '[' || c == '{') {
+            ++at;
+            const char close = c == '[' ? ']' : '}';
+            if (eat(close)) return;
+            do {
+                if (close == '}') {
+                    string();
+                    expect(':');
+                }
+                skip();
+            } while (eat(','));
+            expect(close);
+        } else if (s.substr(at, 4) == "true" || s.substr(at, 4) == "null") {
+            at += 4;
+        } else if (s.substr(at, 5) == "false") {
+            at += 5;
+        } else {
+            number();
+        }
+    }
+};
+
+std::vector<Entry> read_json(std::string_view content) {
+    JsonReader j{content};
+    std::vector<Entry> out;
+    j.expect('[');
+    if (!j.eat(']')) {
+        do {
+            j.expect('{');
+            Entry e;
+            bool have = false;
+            if (!j.eat('}')) {
+                do {
+                    const std::string key = j.string();
+                    j.expect(':');
+                    j.blank();
+                    const bool is_string = j.at < content.size() && content[j.at] == '"';
+                    if (key == "name" && is_string) {
+                        e.name = j.string();
+                    } else if (key == "description" && is_string) {
+                        e.description = j.string();
+                    } else if (key == "rgb") {
+                        j.expect('[');
+                        double v[3];
+                        for (int k = 0; k < 3; ++k) {
+                            if (k) j.expect(',');
+                            v[k] = j.number();
+                            if (!(v[k] >= 0 && v[k] <= 255)) j.bad();
+                        }
+                        j.expect(']');
+                        e.rgb = {static_cast<std::uint8_t>(std::lround(v[0])), static_cast<std::uint8_t>(std::lround(v[1])),
+                                 static_cast<std::uint8_t>(std::lround(v[2]))};
+                        have = true;
+                    } else if (key == "hex" && is_string && !have) {
+                        if (!css::Parse(j.string(), e.rgb)) j.bad();
+                        have = true;
+                    } else {
+                        j.skip();
+                    }
+                } while (j.eat(','));
+                j.expect('}');
+            }
+            if (!have) refuse("JSON colour " + std::to_string(out.size() + 1) + " has no \"rgb\" or \"hex\"");
+            out.push_back(std::move(e));
+        } while (j.eat(','));
+        j.expect(']');
+    }
+    j.blank();
+    if (j.at != content.size()) j.bad();
+    return out;
+}
+
+// -- CSS custom properties and plain lists
+
+bool is_css_properties(const std::vector<std::string_view>& lines) {
+    for (const auto line : lines)
+        if (trim(line).rfind("--", 0) == 0 && line.find(':') != std::string_view::npos) return true;
+    return false;
+}
+
+std::vector<Entry> read_css(const std::vector<std::string_view>& lines) {
+    std::vector<Entry> out;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::string_view line = trim(lines[n]);
+        const std::string where = "line " + std::to_string(n + 1);
+        if (line.rfind("--", 0) != 0) {
+            // Rule heads, closing braces, blank and comment lines.
+            continue;
+        }
+        const auto colon = line.find(':');
+        const auto semi = line.find(';', colon);
+        if (semi == std::string_view::npos) refuse(where + " has no \";\" after its value");
+        Entry e;
+        e.name = std::string(trim(line.substr(2, colon - 2)));
+        std::string reason;
+        if (!css::Parse(trim(line.substr(colon + 1, semi - colon - 1)), e.rgb, &reason))
+            refuse(where + " is not a colour: " + reason);
+        const std::string_view rest = trim(line.substr(semi + 1));
+        if (rest.rfind("/*", 0) == 0) {
+            const auto close = rest.find("*/");
+            e.description = std::string(trim(rest.substr(2, close == std::string_view::npos ? close : close - 2)));
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::vector<Entry> read_list(const std::vector<std::string_view>& lines) {
+    std::vector<Entry> out;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view line = trim(lines[n]);
+        if (line.empty()) continue;
+        // The colour is a function up to its ")" or one word; the rest is the name.
+        std::size_t end = line.find_first_of(" \t(");
+        if (end != std::string_view::npos && line[end] == '(') {
+            const auto close = line.find(')', end);
+            end = close == std::string_view::npos ? line.size() : close + 1;
+        }
+        if (end == std::string_view::npos) end = line.size();
+        Entry e;
+        std::string reason;
+        if (!css::Parse(line.substr(0, end), e.rgb, &reason))
+            refuse("line " + std::to_string(n + 1) + " is not a colour: " + reason);
+        e.name = std::string(trim(line.substr(end)));
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<store::NewColour> Read(std::string_view content) {
+    if (content.substr(0, 4) == "ASEF") return finish(read_ase(content));
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+    const auto lines = lines_of(content);
+    if (!lines.empty() && trim(lines[0]) == "GIMP Palette") return finish(read_gpl(content));
+    if (trim(content).substr(0, 1) == "[") return finish(read_json(content));
+    if (is_css_properties(lines)) return finish(read_css(lines));
+    return finish(read_list(lines));
+}
+
+}  // namespace pm::palette

@@ -1,0 +1,48 @@
+// Palette files other programs read: the custom colours as a GIMP palette,
+// CSS custom properties, JSON or an Adobe Swatch Exchange file, and those
+// files (or a plain list of CSS colour texts) read back as new colours.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "colour/css_colour.h"
+#include "store/record_store.h"
+
+namespace pm::palette {
+
+enum class Format { Gpl, Css, Json, Ase };
+
+// "gpl", "css", "json", "ase"; nothing for any other text.
+std::optional<Format> FormatNamed(std::string_view name);
+
+// The records in file order as a file of `format` (bytes; text is UTF-8).
+// Names and descriptions are read as the window shows them (UTF-8, else
+// Windows-1252); a channel that is not a number 0..255 counts as 0 or 255.
+std::string Export(const std::vector<store::ColourRecord>& colours, Format format);
+
+// A CSS custom property name for a colour name: lower case, every run of
+// characters other than a-z and 0-9 one "-" ("color" when nothing is left).
+std::string Slug(std::string_view name);
+
+// A file Read refuses; the message says why ("not a palette: ...").
+class NotAPalette : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a palette file, its format told from the content: a GIMP palette,
+// an ASE file (RGB, CMYK, Gray and LAB entries, groups in order), a JSON
+// array of objects with "name", "description" and "rgb" or "hex", CSS
+// custom properties ("--name: colour;" with an optional "/* description */"
+// after it), or a plain list of CSS colour texts, one a line, each
+// optionally followed by a name. Names and descriptions come back cleaned
+// for a record: no "|", line breaks as blanks, at most 50 and 200
+// characters; an empty name is "Color N", N the colour's 1-based place in
+// the file. Throws NotAPalette for anything else, or a file without colours.
+std::vector<store::NewColour> Read(std::string_view content);
+
+}  // namespace pm::palette
