@@ -413,12 +413,14 @@ void Tpmx_main::BuildWindow() {
     SB_Help = FlatButton(Tools, "SB_Help", 119, 2, 38, "help", "Help");
     SB_About = FlatButton(Tools, "SB_About", 158, 2, 38, "about", "About");
     SB_Internet = FlatButton(Tools, "SB_Internet", 197, 2, 38, "internet", "Internet");
+    SB_Web = FlatButton(Tools, "SB_Web", 236, 2, 38, "web", "Web Colors");
     connect(SB_Settings, &QToolButton::clicked, this, &Tpmx_main::SB_SettingsClick);
     connect(SB_Database, &QToolButton::clicked, this, &Tpmx_main::SB_DatabaseClick);
     connect(SB_Workspace, &QToolButton::clicked, this, &Tpmx_main::SB_WorkspaceClick);
     connect(SB_Help, &QToolButton::clicked, this, &Tpmx_main::SB_HelpClick);
     connect(SB_About, &QToolButton::clicked, this, &Tpmx_main::SB_AboutClick);
     connect(SB_Internet, &QToolButton::clicked, this, &Tpmx_main::SB_InternetClick);
+    connect(SB_Web, &QToolButton::clicked, this, &Tpmx_main::SB_WebClick);
 
     // Picker panel
     Picker = new QWidget(this);
@@ -628,6 +630,7 @@ void Tpmx_main::ConvertColors(pm::ColourList list, int type) {
     TO_Template_OneChange();
     TO_Template_TwoChange();
     TO_Template_ThreeChange();
+    emit ColourConverted();
 }
 
 pm::ColourList Tpmx_main::RgbDecHex(const pm::ColourList& list) { return pm::RgbDecHex(list); }

@@ -87,6 +87,7 @@ public:
     QToolButton* SB_Help = nullptr;
     QToolButton* SB_About = nullptr;
     QToolButton* SB_Internet = nullptr;
+    QToolButton* SB_Web = nullptr;  // the Web Colors window
 
     // ---- picker panel --------------------------------------------------------
     QWidget* Picker = nullptr;
@@ -167,6 +168,11 @@ public:
     // clock. Tests set a fixed time.
     std::function<std::tm()> CustomClock;
 
+signals:
+    // Every ConvertColors ends with this: windows that show the current
+    // colour follow it.
+    void ColourConverted();
+
 public slots:
     // lifecycle (unit_main.cpp)
     void TB_ExitClick();
@@ -242,6 +248,7 @@ public slots:
     void SB_HelpClick();
     void SB_AboutClick();
     void SB_InternetClick();
+    void SB_WebClick();
     void SB_DatabaseClick();
 
 protected:

@@ -9,6 +9,7 @@
 #include "main/qt_text.h"
 #include "main/seams.h"
 #include "main/windows.h"
+#include "output/unit_web.h"
 
 void Tpmx_main::SB_HelpClick() {
     try {
@@ -34,6 +35,14 @@ void Tpmx_main::SB_AboutClick() {
 void Tpmx_main::SB_InternetClick() {
     try {
         if (auto* net = pm::gui::windows().pmx_net) net->exec();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::SB_WebClick() {
+    try {
+        if (auto* web = pm::gui::windows().pmx_web) web->ShowBeside();
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
     }

@@ -56,6 +56,7 @@ QWidget* FindWindow(Tpmx_main* main, std::string_view form) {
     if (form == "pmx_about") return WidgetAt(w.pmx_about);
     if (form == "pmx_net") return WidgetAt(w.pmx_net);
     if (form == "pmx_base") return WidgetAt(w.pmx_base);
+    if (form == "pmx_web") return WidgetAt(w.pmx_web);
     return nullptr;
 }
 

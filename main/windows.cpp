@@ -11,6 +11,7 @@
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
 #include "output/unit_temhelp.h"
+#include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/unit_settings.h"
 #include "store/unit_base.h"
@@ -36,6 +37,7 @@ void CreateWindows() {
     w.pmx_net = new Tpmx_net;
     w.pmx_base = new Tpmx_base;
     w.pmx_settings = new Tpmx_settings;
+    w.pmx_web = new Tpmx_web;
     // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
 }
 
@@ -43,6 +45,7 @@ void DestroyWindows() {
     Windows& w = windows();
     // In reverse order of creation; each owner adds its delete line here.
     // delete w.pmx_settings; ... delete w.pmx_picker;
+    delete w.pmx_web;
     delete w.pmx_settings;
     delete w.pmx_base;
     delete w.pmx_net;

@@ -13,6 +13,7 @@ class Tpmx_about;
 class Tpmx_net;
 class Tpmx_base;
 class Tpmx_settings;
+class Tpmx_web;
 class QWidget;
 
 namespace pm::gui {
@@ -28,11 +29,12 @@ struct Windows {
     Tpmx_net* pmx_net = nullptr;
     Tpmx_base* pmx_base = nullptr;
     Tpmx_settings* pmx_settings = nullptr;
+    Tpmx_web* pmx_web = nullptr;
 };
 
 Windows& windows();
 
-// Creates the eleven windows in order (main window first; the splash window
+// Creates the twelve windows in order (main window first; the splash window
 // is made by the main window when it is shown) and fills windows().
 void CreateWindows();
 // Destroys them (tests create and destroy a fresh set per test).

@@ -53,6 +53,7 @@ constexpr std::string_view kAbout = "pmx_about";
 constexpr std::string_view kNet = "pmx_net";
 constexpr std::string_view kBase = "pmx_base";
 constexpr std::string_view kSettings = "pmx_settings";
+constexpr std::string_view kWeb = "pmx_web";
 
 std::vector<KeyTable> BuildTables() {
     std::vector<KeyTable> tables;
@@ -69,6 +70,7 @@ std::vector<KeyTable> BuildTables() {
                           {"form-08", "Special Template Characters", "", {Title(kTemhelp)}},
                           {kTemplatePreviewTitleKey, "Template Preview & Save", "", {Title(kTemplate)}},
                           {"form-10", "Template: Name", "", {Title(kTmcustom)}},
+                          {"form-11", "Web Colors", "", {Title(kWeb)}},
                       }});
 
     tables.push_back(
@@ -80,7 +82,10 @@ std::vector<KeyTable> BuildTables() {
               {Hint(kMain, "FO_Delphi_Button"), Hint(kMain, "FO_C_Button"), Hint(kMain, "FO_VB_Button"),
                Hint(kMain, "FO_Java_Button"), Hint(kMain, "FO_Html_Button"), Hint(kMain, "FO_Php_Button"),
                Hint(kMain, "TO_Template_One_Button"), Hint(kMain, "TO_Template_Two_Button"),
-               Hint(kMain, "TO_Template_Three_Button")}},
+               Hint(kMain, "TO_Template_Three_Button"), Hint(kWeb, "WB_Hex_Button"), Hint(kWeb, "WB_Rgb_Button"),
+               Hint(kWeb, "WB_Hsl_Button"), Hint(kWeb, "WB_Hwb_Button"), Hint(kWeb, "WB_Lab_Button"),
+               Hint(kWeb, "WB_Lch_Button"), Hint(kWeb, "WB_Oklab_Button"), Hint(kWeb, "WB_Oklch_Button"),
+               Hint(kWeb, "WB_Name_Button")}},
              {"line-01-01", "Show / Hide Output Panel", "", {Hint(kMain, "TB_Format")}},
              {"line-01-02", "Show / Hide Custom Colors Panel", "", {Hint(kMain, "TB_Palette")}},
              {"line-01-03", "Exit", "", {Hint(kMain, "TB_Exit")}},
@@ -103,6 +108,7 @@ std::vector<KeyTable> BuildTables() {
              {"line-01-21", "Replace Selected Color", "", {Hint(kMain, "PB_Edit")}},
              {"line-01-22", "Delete Selected Color", "", {Hint(kMain, "PB_Delete")}},
              {"line-01-23", "Color Format", ":", {Caption(kMain, "CE_Format_Name")}},
+             {"line-01-24", "Web Colors", "", {Hint(kMain, "SB_Web")}},
              {"line-02-01", "Color Edit", ": ", {Caption(kMain, "ColorEdit")}},
              {"line-02-02", "Color Conversion", ": ", {Caption(kMain, "ColorConv")}},
              {"line-02-03", "Format Output", ": ", {Caption(kMain, "FormatOut")}},
@@ -185,6 +191,22 @@ std::vector<KeyTable> BuildTables() {
                           {"line-09-06", "Template", "", {Caption(kTemplate, "PR_Templ_Label"), nameColumn}},
                           {"line-09-07", "template", "", {Column(kTemplate, "EX_List", 2)}},
                           {"line-00", "Close", "", {Caption(kTemplate, "BT_Close")}},
+                      }});
+
+    tables.push_back({"web colors window",
+                      {
+                          {"line-10-01", "Hex", ":", {Caption(kWeb, "WB_Hex_Label")}},
+                          {"line-10-02", "RGB", ":", {Caption(kWeb, "WB_Rgb_Label")}},
+                          {"line-10-03", "HSL", ":", {Caption(kWeb, "WB_Hsl_Label")}},
+                          {"line-10-04", "HWB", ":", {Caption(kWeb, "WB_Hwb_Label")}},
+                          {"line-10-05", "Lab", ":", {Caption(kWeb, "WB_Lab_Label")}},
+                          {"line-10-06", "LCH", ":", {Caption(kWeb, "WB_Lch_Label")}},
+                          {"line-10-07", "OKLab", ":", {Caption(kWeb, "WB_Oklab_Label")}},
+                          {"line-10-08", "OKLCH", ":", {Caption(kWeb, "WB_Oklch_Label")}},
+                          {"line-10-09", "Name", ":", {Caption(kWeb, "WB_Name_Label")}},
+                          {"line-10-10", "Paste any color", ":", {Caption(kWeb, "WB_Paste_Label")}},
+                          {"line-10-11", "Use", "", {Caption(kWeb, "WB_Use")}},
+                          {"line-00", "Close", "", {Caption(kWeb, "WB_Close")}},
                       }});
     return tables;
 }

@@ -2,8 +2,8 @@
 
 namespace pm {
 
-const std::array<MessageKey, 17>& MessageKeys() {
-    static const std::array<MessageKey, 17> keys{{
+const std::array<MessageKey, 18>& MessageKeys() {
+    static const std::array<MessageKey, 18> keys{{
         {"dialog-01", "Error"},
         {"dialog-02", "Can't add empty template!"},
         {"dialog-03", "Are you sure that you want to clear current work template?"},
@@ -21,6 +21,7 @@ const std::array<MessageKey, 17>& MessageKeys() {
         {"dialog-17", "Custom Colors Database is Empty."},
         {"dialog-20", "Are you sure that you want to replace selected template?"},
         {"dialog-21", "Are you sure that you want to delete selected template?"},
+        {"dialog-30", "Could not read this color"},
     }};
     return keys;
 }

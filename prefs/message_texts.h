@@ -14,8 +14,8 @@ struct MessageKey {
     std::string_view english;  // "Confirm"
 };
 
-// The 17 keys in order, with their built-in English texts.
-const std::array<MessageKey, 17>& MessageKeys();
+// The 18 keys in order, with their built-in English texts.
+const std::array<MessageKey, 18>& MessageKeys();
 
 class TMessageTexts {
 public:

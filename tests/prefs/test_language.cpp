@@ -93,7 +93,7 @@ TEST(LanguageTables, EnglishTextsWithTheirSuffixesWhenNoFileIsThere) {
         EXPECT_EQ(TextOf(texts, c.window, c.object, c.kind, c.column), c.text) << c.window << "/" << c.object;
 
     EXPECT_EQ(MessageOf(texts, "dialog-06"), "Workspace Settings Saved.");
-    EXPECT_EQ(texts.messages.size(), 17u);
+    EXPECT_EQ(texts.messages.size(), 18u);
     EXPECT_EQ(texts.info.Name, "English");
     EXPECT_EQ(texts.info.Author, "Varnholt");
     EXPECT_EQ(texts.info.Email, pm::maker::kEnglishAuthorEmail);

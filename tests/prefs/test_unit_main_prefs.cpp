@@ -28,6 +28,7 @@
 #include "main/unit_tmcustom.h"
 #include "main/windows.h"
 #include "output/unit_temhelp.h"
+#include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/language.h"
 #include "prefs/message_texts.h"
@@ -92,9 +93,10 @@ protected:
     Tpmx_net net;
     Tpmx_base base;
     Tpmx_settings settings;
+    Tpmx_web web;
 
     void SetUp() override {
-        pm::gui::windows() = {&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about, &net, &base, &settings};
+        pm::gui::windows() = {&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about, &net, &base, &settings, &web};
     }
     void TearDown() override {
         pm::gui::windows() = {};
@@ -103,7 +105,7 @@ protected:
 
     QWidget* Window(std::string_view form) {
         for (QWidget* w : std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about,
-                                                          &net, &base, &settings})
+                                                          &net, &base, &settings, &web})
             if (w->objectName() == pm::gui::ToQ(form)) return w;
         return nullptr;
     }

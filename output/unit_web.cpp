@@ -1,0 +1,157 @@
+#include "output/unit_web.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <charconv>
+#include <exception>
+#include <string>
+
+#include "colour/css_colour.h"
+#include "controls/qt_shape.h"
+#include "controls/qt_widgets.h"
+#include "main/qt_font.h"
+#include "main/qt_text.h"
+#include "main/seams.h"
+#include "main/unit_main.h"
+#include "main/windows.h"
+#include "prefs/message_texts.h"
+
+using pm::gui::ToQ;
+
+namespace {
+
+constexpr const char* kRows[9][3] = {
+    // label, field, copy button
+    {"WB_Hex_Label", "WB_Hex", "WB_Hex_Button"},       {"WB_Rgb_Label", "WB_Rgb", "WB_Rgb_Button"},
+    {"WB_Hsl_Label", "WB_Hsl", "WB_Hsl_Button"},       {"WB_Hwb_Label", "WB_Hwb", "WB_Hwb_Button"},
+    {"WB_Lab_Label", "WB_Lab", "WB_Lab_Button"},       {"WB_Lch_Label", "WB_Lch", "WB_Lch_Button"},
+    {"WB_Oklab_Label", "WB_Oklab", "WB_Oklab_Button"}, {"WB_Oklch_Label", "WB_Oklch", "WB_Oklch_Button"},
+    {"WB_Name_Label", "WB_Name", "WB_Name_Button"},
+};
+constexpr const char* kEnglishLabels[9] = {"Hex:", "RGB:", "HSL:", "HWB:", "Lab:", "LCH:", "OKLab:", "OKLCH:", "Name:"};
+
+// The main window's RGB [dec] list as an 8-bit colour; black when it does
+// not hold three channels 0..255 (it always does after a conversion).
+pm::css::Rgb8 CurrentRgb(const Tpmx_main& main) {
+    const auto& list = main.ConversionLists[0];
+    int v[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < 3 && i < list.size(); ++i) {
+        const auto& t = list[i];
+        int x = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
+        if (r.ec == std::errc() && x >= 0 && x <= 255) v[i] = x;
+    }
+    return {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2])};
+}
+
+}  // namespace
+
+Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("pmx_web"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Web Colors"));
+    setFont(pm::gui::ProgramFont());
+    setFixedSize(360, 368);
+
+    WB_Shape = new TShape(this);
+    WB_Shape->setObjectName(QStringLiteral("WB_Shape"));
+    WB_Shape->setGeometry(8, 8, 56, 230);
+    WB_Shape->SetPenColor(Qt::black);
+
+    for (int i = 0; i < 9; ++i) {
+        const int y = 8 + i * 26;
+        WB_Labels[i] = pm::gui::PlainLabel(this, kRows[i][0], QString::fromLatin1(kEnglishLabels[i]),
+                                           QRect(72, y, 52, 22));
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QLatin1String(kRows[i][1]));
+        field->setReadOnly(true);
+        field->setGeometry(126, y, 198, 22);
+        WB_Forms[i] = field;
+        WB_Copy[i] = pm::gui::FlatButton(this, kRows[i][2], QStringLiteral(":/icons/copy.svg"), 16,
+                                         QStringLiteral("Copy Output"), QRect(328, y, 22, 22));
+        connect(WB_Copy[i], &QToolButton::clicked, this, [this, i] { WB_CopyClick(i); });
+    }
+
+    WB_Paste_Label = pm::gui::PlainLabel(this, "WB_Paste_Label", QStringLiteral("Paste any color:"),
+                                         QRect(8, 248, 316, 18));
+    WB_Paste = new QLineEdit(this);
+    WB_Paste->setObjectName(QStringLiteral("WB_Paste"));
+    WB_Paste->setGeometry(8, 268, 262, 24);
+    WB_Paste->setPlaceholderText(QStringLiteral("oklch(0.7 0.15 50), #ff8000, rebeccapurple"));
+    WB_Use = new QPushButton(QStringLiteral("Use"), this);
+    WB_Use->setObjectName(QStringLiteral("WB_Use"));
+    WB_Use->setGeometry(276, 268, 76, 24);
+    WB_Paste_Label->setBuddy(WB_Paste);
+    WB_Status = pm::gui::PlainLabel(this, "WB_Status", QString(), QRect(8, 296, 344, 34),
+                                    Qt::AlignLeft | Qt::AlignTop);
+    WB_Status->setWordWrap(true);
+    WB_Close = new QPushButton(QStringLiteral("Close"), this);
+    WB_Close->setObjectName(QStringLiteral("WB_Close"));
+    WB_Close->setGeometry(276, 336, 76, 24);
+
+    connect(WB_Use, &QPushButton::clicked, this, &Tpmx_web::WB_UseClick);
+    connect(WB_Paste, &QLineEdit::returnPressed, this, &Tpmx_web::WB_UseClick);
+    connect(WB_Close, &QPushButton::clicked, this, &Tpmx_web::WB_CloseClick);
+    setTabOrder(WB_Paste, WB_Use);
+    setTabOrder(WB_Use, WB_Close);
+}
+
+void Tpmx_web::showEvent(QShowEvent* event) {
+    // The main window may be made after this one (tests make their own):
+    // follow whichever main window is current when shown.
+    if (Tpmx_main* main = pm::gui::windows().pmx_main)
+        connect(main, &Tpmx_main::ColourConverted, this, &Tpmx_web::FillForms, Qt::UniqueConnection);
+    FillForms();
+    QWidget::showEvent(event);
+}
+
+void Tpmx_web::ShowBeside() {
+    if (!isVisible()) {
+        pm::gui::CentreOnMainWindow(this);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Tpmx_web::FillForms() {
+    const Tpmx_main* main = pm::gui::windows().pmx_main;
+    if (!main || !isVisible()) return;  // a hidden window catches up when shown
+    const pm::css::Rgb8 c = CurrentRgb(*main);
+    const pm::css::Forms forms = pm::css::FormsOf(c);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        WB_Forms[i]->setText(ToQ(forms[i]));
+        WB_Forms[i]->setCursorPosition(0);
+    }
+    WB_Shape->SetBrushColor(QColor(c.r, c.g, c.b));
+}
+
+void Tpmx_web::WB_CopyClick(int row) {
+    if (row < 0 || row >= static_cast<int>(WB_Forms.size())) return;
+    if (auto* clipboard = pm::gui::seams().clipboard) clipboard->SetText(WB_Forms[static_cast<std::size_t>(row)]->text());
+}
+
+void Tpmx_web::WB_UseClick() {
+    Tpmx_main* main = pm::gui::windows().pmx_main;
+    if (!main) return;
+    pm::css::Rgb8 c;
+    std::string reason;
+    if (!pm::css::ParseLenient(pm::gui::FromQ(WB_Paste->text()), c, &reason)) {
+        WB_Status->setText(ToQ(pm::MessageTexts().Get("dialog-30")) + QStringLiteral(": ") + ToQ(reason));
+        return;
+    }
+    WB_Status->clear();
+    try {
+        // Like every other entry: an RGB input through ConvertColors, then
+        // the edit panel of the chosen format is filled from the result.
+        main->ConvertColors({std::to_string(c.r), std::to_string(c.g), std::to_string(c.b)}, 1);
+        main->CE_SelectClick();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_web::WB_CloseClick() { close(); }
