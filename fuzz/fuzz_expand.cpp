@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = rest.substr(std::min(at, rest.size()));
     const std::string out = pm::TTemplate::Expand(lists, text);
     if (text.find('%') == std::string_view::npos) check(out == text);
-    // Every symbol inserts at most two characters here, and "%%" one.
-    check(out.size() <= text.size() + text.size() / 2 * 2 + 2);
+    // A %-letter symbol inserts at most two characters here, "%%" one, and a
+    // web symbol (six characters or more) at most about thirty.
+    check(out.size() <= text.size() * 6 + 2);
     return 0;
 }
