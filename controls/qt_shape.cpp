@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 TShape::TShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -23,16 +21,12 @@ void TShape::SetPenColor(const QColor& colour) {
 void TShape::SetKeyboardPress(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
 
 void TShape::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    p.fillRect(rect(), pen_);
-    p.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
-    if (hasFocus()) {
-        QStyleOptionFocusRect o;
-        o.initFrom(this);
-        o.rect = rect().adjusted(2, 2, -2, -2);
-        o.backgroundColor = brush_;
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
-    }
+    QPainter p(this);
+    // Focus is a two-pixel frame in the highlight colour around the colour:
+    // a style's focus rectangle would tint the colour the swatch shows.
+    const int border = hasFocus() ? 2 : 1;
+    p.fillRect(rect(), hasFocus() ? palette().color(QPalette::Highlight) : pen_);
+    p.fillRect(rect().adjusted(border, border, -border, -border), brush_);
 }
 
 void TShape::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #include "controls/qt_updown.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -37,6 +39,37 @@ TEST(Shape, ReportsMouseDownAndKeyboardPress) {
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(&shape, &space);
     EXPECT_EQ(downs, 1);
+}
+
+// Every pixel of the swatch inside `inset` pixels from its edge.
+bool InsideIs(const QImage& image, int inset, const QColor& colour) {
+    for (int y = inset; y < image.height() - inset; ++y)
+        for (int x = inset; x < image.width() - inset; ++x)
+            if (image.pixelColor(x, y) != colour) return false;
+    return true;
+}
+
+TEST(Shape, FocusIsAFrameAroundTheColourNeverATintOverIt) {
+    QWidget window;
+    auto* shape = new TShape(&window);
+    shape->setGeometry(4, 4, 41, 97);
+    shape->SetKeyboardPress(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QColor highlight = shape->palette().color(QPalette::Highlight);
+    for (const QColor& colour : {QColor(Qt::white), QColor(Qt::black), QColor(0x12, 0x34, 0x56), highlight}) {
+        shape->SetBrushColor(colour);
+        shape->clearFocus();
+        const QImage plain = shape->grab().toImage();
+        shape->setFocus();
+        ASSERT_TRUE(shape->hasFocus());
+        const QImage focused = shape->grab().toImage();
+        EXPECT_TRUE(InsideIs(plain, 1, colour)) << colour.name().toStdString();
+        EXPECT_TRUE(InsideIs(focused, 2, colour)) << colour.name().toStdString();
+        EXPECT_EQ(plain.pixelColor(0, 0), QColor(Qt::black));
+        EXPECT_EQ(focused.pixelColor(0, 0), highlight);
+        EXPECT_EQ(focused.pixelColor(1, 1), highlight);
+    }
 }
 
 }  // namespace
