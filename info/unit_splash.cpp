@@ -49,3 +49,5 @@ Tpmx_splash::Tpmx_splash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Q
 }
 
 void Tpmx_splash::Timer1Timer() { accept(); }
+
+void Tpmx_splash::reject() {}

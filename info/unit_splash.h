@@ -16,6 +16,9 @@ public:
     QLabel* VerString = nullptr;  // "version: 1.3"
     QTimer* Timer1 = nullptr;     // 2000 ms, running from creation
 
+    // Escape and close requests end here: only the timer closes the window.
+    void reject() override;
+
 public slots:
     void Timer1Timer();
 };

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QBitmap>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
@@ -132,6 +133,19 @@ TEST(Splash, ClosesItselfWithNoInput) {
     EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
 
+TEST(Splash, NeitherEscapeNorACloseRequestEndsIt) {
+    Tpmx_splash splash;
+    splash.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&splash, &escape);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(splash.close());
+    EXPECT_TRUE(splash.isVisible());
+    splash.Timer1Timer();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(splash.result(), QDialog::Accepted);
+}
+
 TEST(Splash, FuchsiaIsSeeThrough) {
     Tpmx_splash splash;
     const QRegion shape = splash.mask();
@@ -234,6 +248,18 @@ TEST_F(Help, EachClickRebuildsThePathFromTheProgramFolder) {
     Book(other, "Second");
     main.SB_HelpClick();
     EXPECT_EQ(pm::gui::HelpWindow()->HL_Browser->documentTitle(), QStringLiteral("Second"));
+}
+
+TEST_F(Help, TheCustomColourPageNamesItsButtonsAsTheirHintsDo) {
+    main.Language(1);
+    QStringList hints;
+    for (const QToolButton* b : {main.PB_Up, main.PB_Add, main.PB_Edit, main.PB_Delete}) hints << b->toolTip();
+    QFile f(QStringLiteral(PIGMENTA_SOURCE_DIR "/resources/runtime/help/custom.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QRegularExpression item(QStringLiteral("<li><b>([^<]+)</b>"));
+    QStringList named;
+    for (auto m = item.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) named << m.next().captured(1);
+    EXPECT_EQ(named, hints);
 }
 
 TEST(HelpBook, EveryPageLinkOfTheShippedBookLeadsToAPage) {
