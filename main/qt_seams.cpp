@@ -9,6 +9,9 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
 
 #include "main/qt_text.h"
 #include "prefs/message_texts.h"
@@ -20,22 +23,8 @@ class QtMessages final : public MessageSeam {
 public:
     MsgAnswer Show(QWidget* parent, MsgIcon icon, const QString& caption, const QString& text,
                    MsgButtons buttons) override {
-        QMessageBox::Icon qicon = QMessageBox::Information;
-        switch (icon) {
-            case MsgIcon::Warning: qicon = QMessageBox::Warning; break;
-            case MsgIcon::Question: qicon = QMessageBox::Question; break;
-            case MsgIcon::Critical: qicon = QMessageBox::Critical; break;
-            case MsgIcon::Information: break;
-        }
-        QMessageBox box(qicon, caption, text,
-                        buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-        // Texts may come from files or the user: never rich text.
-        box.setTextFormat(Qt::PlainText);
-        if (buttons == MsgButtons::YesNo) {
-            box.setDefaultButton(QMessageBox::Yes);
-            box.setEscapeButton(QMessageBox::No);
-        }
-        const int r = box.exec();
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, icon, caption, text, buttons);
+        const int r = box->exec();
         if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
         return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
@@ -63,6 +52,36 @@ public:
 };
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, MsgIcon icon, const QString& caption,
+                                            const QString& text, MsgButtons buttons) {
+    QMessageBox::Icon qicon = QMessageBox::Information;
+    switch (icon) {
+        case MsgIcon::Warning: qicon = QMessageBox::Warning; break;
+        case MsgIcon::Question: qicon = QMessageBox::Question; break;
+        case MsgIcon::Critical: qicon = QMessageBox::Critical; break;
+        case MsgIcon::Information: break;
+    }
+    auto box = std::make_unique<QMessageBox>(
+        qicon, caption, text, buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        parent);
+    // Texts may come from files or the user: never rich text.
+    box->setTextFormat(Qt::PlainText);
+    // Qt's own button texts stay English; the language file has them.
+    const auto& texts = pm::MessageTexts();
+    const auto caption_of = [&](QMessageBox::StandardButton which, std::string_view key) {
+        if (QAbstractButton* b = box->button(which)) b->setText(ToQ(texts.Get(key)));
+    };
+    if (buttons == MsgButtons::YesNo) {
+        caption_of(QMessageBox::Yes, pm::kYesKey);
+        caption_of(QMessageBox::No, pm::kNoKey);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        caption_of(QMessageBox::Ok, pm::kOkKey);
+    }
+    return box;
+}
 
 Seams& seams() {
     static QtMessages messages;

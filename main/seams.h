@@ -8,6 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace pm::gui {
@@ -55,6 +58,11 @@ struct Seams {
 
 // The process-wide seams; the Qt implementations unless a test replaced them.
 Seams& seams();
+
+// The message box the Qt seam shows: plain text, with the buttons captioned
+// in the active language.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, MsgIcon icon, const QString& caption,
+                                            const QString& text, MsgButtons buttons);
 
 // The platform's standard error report: a message box with the error text.
 void ShowError(QWidget* parent, const QString& text);

@@ -11,13 +11,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/qt_text.h"
+#include "prefs/message_texts.h"
+
 namespace pm::gui {
 
 namespace {
 
 const QString kRequestIface = QStringLiteral("org.freedesktop.portal.Request");
 
-QString NoPortalText() { return QStringLiteral("No colour portal answered."); }
+QString NoPortalText() { return ToQ(pm::MessageTexts().Get(pm::kNoPortalKey)); }
 
 int ToByte(double v) {
     if (!(v >= 0.0)) return 0;  // NaN too

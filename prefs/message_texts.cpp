@@ -2,8 +2,8 @@
 
 namespace pm {
 
-const std::array<MessageKey, 18>& MessageKeys() {
-    static const std::array<MessageKey, 18> keys{{
+const std::vector<MessageKey>& MessageKeys() {
+    static const std::vector<MessageKey> keys{
         {"dialog-01", "Error"},
         {"dialog-02", "Can't add empty template!"},
         {"dialog-03", "Are you sure that you want to clear current work template?"},
@@ -22,7 +22,11 @@ const std::array<MessageKey, 18>& MessageKeys() {
         {"dialog-20", "Are you sure that you want to replace selected template?"},
         {"dialog-21", "Are you sure that you want to delete selected template?"},
         {"dialog-30", "Could not read this color"},
-    }};
+        {kNoPortalKey, "No colour portal answered."},
+        {kYesKey, "Yes"},
+        {kNoKey, "No"},
+        {kOkKey, "OK"},
+    };
     return keys;
 }
 

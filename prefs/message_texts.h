@@ -1,11 +1,12 @@
-// The translatable texts and captions of the program's message boxes, one per
-// "dialog-NN" key. Every message box takes its caption and text from here.
+// The translatable texts of the program's messages: the texts and captions of
+// its message boxes ("dialog-NN" keys) and the captions of their buttons.
+// Every message box takes its caption, text and buttons from here.
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pm {
 
@@ -14,8 +15,15 @@ struct MessageKey {
     std::string_view english;  // "Confirm"
 };
 
-// The 18 keys in order, with their built-in English texts.
-const std::array<MessageKey, 18>& MessageKeys();
+// The keys in order, with their built-in English texts.
+const std::vector<MessageKey>& MessageKeys();
+
+// The captions of the message box buttons.
+inline constexpr std::string_view kYesKey = "line-04";
+inline constexpr std::string_view kNoKey = "line-05";
+inline constexpr std::string_view kOkKey = "line-02";  // the name windows' OK too
+// The picker's word when no colour portal answered.
+inline constexpr std::string_view kNoPortalKey = "dialog-22";
 
 class TMessageTexts {
 public:

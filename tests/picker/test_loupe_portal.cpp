@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "picker/portal_sampler.h"
+#include "prefs/message_texts.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ TEST(PortalSampler, NoBusMeansNoPortalAnswered) {
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.cancelled);
     EXPECT_EQ(got.problem, QStringLiteral("No colour portal answered."));
+    // The words follow the active language.
+    pm::MessageTexts().Set(pm::kNoPortalKey, "Kein Farbportal hat geantwortet.");
+    portal.PickAsync(nullptr, [&](const pm::gui::ScreenSampler::PickAnswer& a) { got = a; });
+    pm::MessageTexts().ResetToEnglish();
+    EXPECT_EQ(got.problem, QStringLiteral("Kein Farbportal hat geantwortet."));
     QDBusConnection::disconnectFromBus(QStringLiteral("none"));
 }
 

@@ -93,7 +93,9 @@ TEST(LanguageTables, EnglishTextsWithTheirSuffixesWhenNoFileIsThere) {
         EXPECT_EQ(TextOf(texts, c.window, c.object, c.kind, c.column), c.text) << c.window << "/" << c.object;
 
     EXPECT_EQ(MessageOf(texts, "dialog-06"), "Workspace Settings Saved.");
-    EXPECT_EQ(texts.messages.size(), 18u);
+    EXPECT_EQ(MessageOf(texts, "dialog-22"), "No colour portal answered.");
+    EXPECT_EQ(MessageOf(texts, "line-04"), "Yes");
+    EXPECT_EQ(texts.messages.size(), pm::MessageKeys().size());
     EXPECT_EQ(texts.info.Name, "English");
     EXPECT_EQ(texts.info.Author, "Varnholt");
     EXPECT_EQ(texts.info.Email, pm::maker::kEnglishAuthorEmail);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
@@ -23,6 +24,7 @@
 #include "info/unit_internet.h"
 #include "main/app_paths.h"
 #include "main/qt_text.h"
+#include "main/seams.h"
 #include "main/unit_custom.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
@@ -194,6 +196,26 @@ TEST_F(MainPrefs, GermanReachesEveryWindowAndEnglishComesBack) {
     main.Language(6);
     ExpectEveryTextOf(6);
     EXPECT_EQ(templ.windowTitle(), QStringLiteral("Aper\u00e7u et enregistrement du mod\u00e8le"));
+}
+
+TEST_F(MainPrefs, MessageBoxButtonsSpeakTheActiveLanguage) {
+    struct Case {
+        std::int64_t language;
+        const char *yes, *no, *ok;
+    };
+    const Case cases[] = {{2, "Ja", "Nein", "OK"}, {6, "Oui", "Non", "OK"}, {1, "Yes", "No", "OK"}};
+    for (const Case& c : cases) {
+        main.Language(static_cast<int>(c.language));
+        const auto question = pm::gui::MakeMessageBox(&main, pm::gui::MsgIcon::Question, QStringLiteral("c"),
+                                                      QStringLiteral("t"), pm::gui::MsgButtons::YesNo);
+        EXPECT_EQ(question->button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes)) << c.language;
+        EXPECT_EQ(question->button(QMessageBox::No)->text(), QString::fromUtf8(c.no)) << c.language;
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
+        const auto notice = pm::gui::MakeMessageBox(&main, pm::gui::MsgIcon::Information, QStringLiteral("c"),
+                                                    QStringLiteral("<b>t</b>"), pm::gui::MsgButtons::Ok);
+        EXPECT_EQ(notice->button(QMessageBox::Ok)->text(), QString::fromUtf8(c.ok)) << c.language;
+        EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+    }
 }
 
 TEST_F(MainPrefs, EnglishLabelsCarryTheirColonsOnlyWhereTheTablesSay) {
