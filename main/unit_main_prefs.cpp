@@ -7,9 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -185,15 +183,7 @@ void Tpmx_main::LoadWorkspace() {
     if (!w.FormatPanel) TB_Format->click();
     if (!w.CustomPanel) TB_Palette->click();
 
-    // A monitor may have gone since the save: the window must open in reach.
-    std::vector<pm::ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        screens.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    const QSize size = frameGeometry().size();
-    const pm::ScreenPoint p = pm::PlaceWindow(w.MainLeft, w.MainTop, size.width(), size.height(), screens);
-    move(p.x, p.y);
+    pm::gui::PlaceFrameOnScreen(this, w.MainLeft, w.MainTop);
 
     // Only the selection shown: no change handler, no switch of the edit panel.
     const QSignalBlocker block(CE_Format);

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <vector>
 
 #include "info/unit_about.h"
 #include "info/unit_internet.h"
@@ -14,6 +17,7 @@
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/unit_settings.h"
+#include "prefs/workspace.h"
 #include "store/unit_base.h"
 
 namespace pm::gui {
@@ -62,6 +66,25 @@ void DestroyWindows() {
 bool& AcceptedFlag() {
     static bool accepted = false;
     return accepted;
+}
+
+void PlaceFrame(QWidget* window, const QPoint& corner) {
+    // move() alone places the client area there while the frame is unknown,
+    // and does nothing when the window seems to stand there already.
+    window->move(corner);
+    if (QWindow* handle = window->windowHandle()) handle->setFramePosition(corner);
+}
+
+void PlaceFrameOnScreen(QWidget* window, std::int64_t left, std::int64_t top) {
+    // A monitor may have gone since the save: the window must open in reach.
+    std::vector<pm::ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    const QSize size = window->frameGeometry().size();
+    const pm::ScreenPoint p = pm::PlaceWindow(left, top, size.width(), size.height(), screens);
+    PlaceFrame(window, QPoint(p.x, p.y));
 }
 
 void CentreOnMainWindow(QWidget* window) {

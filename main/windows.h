@@ -3,6 +3,8 @@
 // reach each other through these pointers.
 #pragma once
 
+#include <cstdint>
+
 class Tpmx_main;
 class Tpmx_picker;
 class Tpmx_temhelp;
@@ -14,6 +16,7 @@ class Tpmx_net;
 class Tpmx_base;
 class Tpmx_settings;
 class Tpmx_web;
+class QPoint;
 class QWidget;
 
 namespace pm::gui {
@@ -43,6 +46,16 @@ void DestroyWindows();
 // The accepted flag of the two small name windows: the caller clears it
 // before showing one of them, OK sets it.
 bool& AcceptedFlag();
+
+// Places a top-level window so that the top-left corner of its frame (what
+// x() and y() report, and what the workspace saves) is `corner`; also before
+// the window is mapped, while the frame's size is not known yet, by asking
+// the window manager to place the frame there.
+void PlaceFrame(QWidget* window, const QPoint& corner);
+
+// A saved frame corner made usable (negatives as 0, kept on a screen), then
+// applied with PlaceFrame, even when the window stands there already.
+void PlaceFrameOnScreen(QWidget* window, std::int64_t left, std::int64_t top);
 
 // Centres a window on the main window (on the screen while the main window is
 // hidden): the small windows are not its children, so nothing else would.

@@ -129,7 +129,9 @@ void Tpmx_picker::FormShow() {
     const auto file = pm::gui::ProgramDir() / "workspace.ini";
     const auto left = pm::ini::ReadInteger(file, "position", "picker_left", 0);
     const auto top = pm::ini::ReadInteger(file, "position", "picker_top", 0);
-    move(static_cast<int>(left), static_cast<int>(top));
+    // The same frame corner the workspace saves, kept on a screen: the main
+    // window is hidden while the picker is open, so it must be in reach.
+    pm::gui::PlaceFrameOnScreen(this, left, top);
 }
 
 void Tpmx_picker::showEvent(QShowEvent* event) {

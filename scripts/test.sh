@@ -10,7 +10,7 @@ source scripts/lib/culori.sh
 ensure_packages \
   xvfb xauth xdotool xclip x11-utils \
   appstream desktop-file-utils \
-  dbus-daemon \
+  dbus-daemon openbox \
   python3 zsh man-db groff-base \
   g++-aarch64-linux-gnu qemu-user
 # The independent CSS colour implementation the web colour tests compare with.

@@ -1,6 +1,8 @@
 #include "picker/unit_picker.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -99,6 +101,16 @@ TEST_F(Picker, FirstShowingTakesTheWorkspacePlaceLaterOnesKeepTheirs) {
 TEST_F(Picker, MissingWorkspacePlacesAtTopLeft) {
     picker.show();
     EXPECT_EQ(picker.pos(), QPoint(0, 0));
+    picker.hide();
+}
+
+TEST_F(Picker, APlaceOffTheScreenIsBroughtOntoIt) {
+    // While the picker is open the main window is hidden: it must be in reach.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    folder.Write("workspace.ini", "[position]\npicker_left=4000\npicker_top=-30\n");
+    picker.show();
+    EXPECT_TRUE(screen.contains(picker.frameGeometry())) << picker.x() << "," << picker.y();
+    EXPECT_EQ(picker.y(), screen.y());
     picker.hide();
 }
 
