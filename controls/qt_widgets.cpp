@@ -2,8 +2,15 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "prefs/text_codec.h"
 
 namespace pm::gui {
 
@@ -36,6 +43,54 @@ QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text, const
     label->setGeometry(place);
     label->setAlignment(align);
     return label;
+}
+
+namespace {
+
+// The rule of a field and how far the program has let its text go past the
+// limit, kept on the field itself.
+const char* const kLimitProperty = "pmFieldLimit";
+const char* const kBarsProperty = "pmFieldDropsBars";
+const char* const kAllowedProperty = "pmFieldAllowed";
+
+std::size_t PropertySize(const QLineEdit* edit, const char* name) {
+    return static_cast<std::size_t>(edit->property(name).toULongLong());
+}
+
+std::size_t Characters(const QString& text) { return pm::CharacterCount(text.toUtf8().toStdString()); }
+
+}  // namespace
+
+void ApplyFieldRule(QLineEdit* edit) {
+    const std::size_t limit = PropertySize(edit, kLimitProperty);
+    const std::size_t allowed = std::max(limit, PropertySize(edit, kAllowedProperty));
+    const QString text = edit->text();
+    const std::string bytes = text.toUtf8().toStdString();
+    const auto caret = static_cast<std::size_t>(text.left(edit->cursorPosition()).toUtf8().size());
+    const pm::TypedText tidy =
+        pm::TidyTypedText(bytes, caret, edit->property(kBarsProperty).toBool(), limit > 0 ? allowed : 0);
+    // A text the program put past the limit is kept while it is that long.
+    edit->setProperty(kAllowedProperty, static_cast<qulonglong>(std::max(limit, pm::CharacterCount(tidy.text))));
+    if (tidy.text == bytes) return;
+    const QString clean = QString::fromUtf8(tidy.text.data(), static_cast<qsizetype>(tidy.text.size()));
+    edit->setText(clean);
+    edit->setCursorPosition(
+        static_cast<int>(QString::fromUtf8(tidy.text.data(), static_cast<qsizetype>(tidy.caret)).size()));
+}
+
+void HoldWholeText(QLineEdit* edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
+
+void SetFieldRule(QLineEdit* edit, FieldRule rule) {
+    HoldWholeText(edit);
+    edit->setProperty(kLimitProperty, static_cast<qulonglong>(rule.limit));
+    edit->setProperty(kBarsProperty, rule.dropBars);
+}
+
+void SetTextPastLimit(QLineEdit* edit, const QString& text) {
+    if (!edit) return;
+    HoldWholeText(edit);
+    edit->setProperty(kAllowedProperty, static_cast<qulonglong>(Characters(text)));
+    edit->setText(text);
 }
 
 }  // namespace pm::gui

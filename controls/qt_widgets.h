@@ -1,12 +1,16 @@
 // Small building blocks shared by the windows: the flat picture button, the
-// plain-text label and the grid lines of report-style lists.
+// plain-text label, the grid lines of report-style lists and the rules of the
+// text fields.
 #pragma once
 
 #include <QRect>
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include <cstddef>
+
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class QWidget;
 
@@ -26,5 +30,26 @@ QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, 
 // A label that shows its text as plain text, never as markup.
 QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// What a text field accepts: a pasted line break becomes a blank, "|" is
+// dropped when `dropBars`, and typing stops at `limit` characters (Unicode
+// code points, as pmx counts them; 0: no limit).
+struct FieldRule {
+    std::size_t limit = 0;
+    bool dropBars = false;
+};
+
+// Gives a field its rule; the field's change handler keeps it with
+// ApplyFieldRule after every change of the text.
+void SetFieldRule(QLineEdit* edit, FieldRule rule);
+void ApplyFieldRule(QLineEdit* edit);
+
+// Lets a field hold any text the program puts in (a line edit cuts at 32767
+// UTF-16 units by default).
+void HoldWholeText(QLineEdit* edit);
+
+// Puts a text into a field whole, even beyond its typing limit; once the
+// user has shortened it below the limit, typing stops there again.
+void SetTextPastLimit(QLineEdit* edit, const QString& text);
 
 }  // namespace pm::gui

@@ -4,31 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "controls/qt_widgets.h"
 #include "main/qt_font.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
 
 namespace {
-
-// "|" separates the fields of a record and a line break ends it, so neither
-// can be part of one: bars are dropped, a pasted line break becomes a blank.
-QString Clean(const QString& text) {
-    QString clean = text;
-    clean.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    clean.remove(QLatin1Char('|'));
-    return clean;
-}
-
-void CleanField(QLineEdit* edit) {
-    const QString text = edit->text();
-    const QString clean = Clean(text);
-    if (clean == text) return;
-    const int cursor = static_cast<int>(Clean(text.left(edit->cursorPosition())).size());
-    edit->setText(clean);
-    edit->setCursorPosition(cursor);
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -54,12 +35,13 @@ Tpmx_custom::Tpmx_custom(QWidget* parent) : QDialog(parent) {
     CC_Name = new QLineEdit(this);
     CC_Name->setObjectName(QStringLiteral("CC_Name"));
     CC_Name->setGeometry(120, 8, 201, 21);
-    CC_Name->setMaxLength(50);
+    // "|" separates the fields of a record and a line break ends it.
+    pm::gui::SetFieldRule(CC_Name, {50, true});
 
     CC_Desc = new QLineEdit(this);
     CC_Desc->setObjectName(QStringLiteral("CC_Desc"));
     CC_Desc->setGeometry(120, 32, 201, 21);
-    CC_Desc->setMaxLength(200);
+    pm::gui::SetFieldRule(CC_Desc, {200, true});
 
     CC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     CC_Cancel->setObjectName(QStringLiteral("CC_Cancel"));
@@ -95,9 +77,9 @@ void Tpmx_custom::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void Tpmx_custom::CC_NameChange() { CleanField(CC_Name); }
+void Tpmx_custom::CC_NameChange() { pm::gui::ApplyFieldRule(CC_Name); }
 
-void Tpmx_custom::CC_DescChange() { CleanField(CC_Desc); }
+void Tpmx_custom::CC_DescChange() { pm::gui::ApplyFieldRule(CC_Desc); }
 
 void Tpmx_custom::CC_CancelClick() {
     pm::gui::AcceptedFlag() = false;

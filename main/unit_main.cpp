@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "colour/TCoColor.h"
@@ -314,7 +315,9 @@ void Tpmx_main::BuildWindow() {
     TO_Code = new QLineEdit(TemplateOut);
     TO_Code->setObjectName(QStringLiteral("TO_Code"));
     TO_Code->setGeometry(8, 43, 238, 21);
-    TO_Code->setMaxLength(255);
+    // Typing stops at 255 characters; pasted line breaks become blanks.
+    pm::gui::SetFieldRule(TO_Code, {255, false});
+    connect(TO_Code, &QLineEdit::textChanged, this, [this] { pm::gui::ApplyFieldRule(TO_Code); });
     TO_Help = FlatButton(TemplateOut, "TO_Help", 251, 42, 22, "help", "Template Help");
     {
         auto* line = new QFrame(TemplateOut);
@@ -337,6 +340,7 @@ void Tpmx_main::BuildWindow() {
             out->setObjectName(QStringLiteral("%1_Out").arg(QLatin1String(combos[i])));
             out->setGeometry(112, y, 134, 21);
             out->setReadOnly(true);
+            pm::gui::HoldWholeText(out);  // Copy Output copies it whole
             *outMembers[i] = out;
             const std::string button = std::string(combos[i]) + "_Button";
             *buttonMembers[i] = FlatButton(TemplateOut, button.c_str(), 251, y - 1, 22, "copy", "Copy Output");
@@ -494,19 +498,27 @@ void Tpmx_main::FormCreate() {
 }
 
 void Tpmx_main::FormShow() {
-    // A failing step ends the show step; the window is shown all the same.
-    try {
-        Language(static_cast<int>(pm::ProgramSettings().CurrentLanguage));
-        if (pm::ProgramSettings().ShowSplash) SplashScreen();
-        FillTemplate();
-        FillCustom();
-        if (FirstShow) {
-            FirstShow = false;
-            LoadWorkspace();
+    // Each step is an action of its own: a failing one is reported and the
+    // next runs, so one unreadable store cannot hide the other or keep the
+    // workspace from being restored.
+    const auto step = [this](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            pm::gui::ShowError(this, ToQ(e.what()));
         }
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    };
+    step([this] { Language(static_cast<int>(pm::ProgramSettings().CurrentLanguage)); });
+    step([this] {
+        if (pm::ProgramSettings().ShowSplash) SplashScreen();
+    });
+    step([this] { FillTemplate(); });
+    step([this] { FillCustom(); });
+    step([this] {
+        if (!FirstShow) return;
+        FirstShow = false;
+        LoadWorkspace();
+    });
 }
 
 void Tpmx_main::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "controls/qt_widgets.h"
 #include "main/app_paths.h"
 #include "main/qt_text.h"
 #include "main/seams.h"
@@ -14,6 +15,7 @@
 #include "main/unit_tmcustom.h"
 #include "main/windows.h"
 #include "output/TTemplate.h"
+#include "prefs/text_codec.h"
 #include "output/unit_temhelp.h"
 
 namespace {
@@ -78,7 +80,8 @@ void Tpmx_main::TO_Template_Three_ButtonClick() { CopyOutput(this, TO_Template_T
 
 void Tpmx_main::TO_AddClick() {
     try {
-        if (TO_Code->text().size() < 2) {
+        // Characters as pmx counts them: one emoji is one.
+        if (pm::CharacterCount(pm::gui::FromQ(TO_Code->text())) < 2) {
             pm::gui::ShowMessage(this, pm::gui::MsgIcon::Warning, "dialog-01", "dialog-02", pm::gui::MsgButtons::Ok);
             return;
         }

@@ -71,11 +71,13 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     PR_Templ = new QLineEdit(Preview);
     PR_Templ->setObjectName(QStringLiteral("PR_Templ"));
     PR_Templ->setGeometry(104, 16, 185, 21);
+    pm::gui::HoldWholeText(PR_Templ);  // Add and Replace store it whole
     PR_Templ_Label->setBuddy(PR_Templ);
     PR_Out_Label = pm::gui::PlainLabel(Preview, "PR_Out_Label", QStringLiteral("Preview:"), QRect(8, 44, 94, 14));
     PR_Out = new QLineEdit(Preview);
     PR_Out->setObjectName(QStringLiteral("PR_Out"));
     PR_Out->setGeometry(104, 40, 185, 21);
+    pm::gui::HoldWholeText(PR_Out);
     PR_Out_Label->setBuddy(PR_Out);
 
     BT_Replace = FlatButton(this, "BT_Replace", QStringLiteral(":/templates/replace.svg"),

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "controls/qt_widgets.h"
 #include "main/qt_font.h"
 #include "main/qt_text.h"
 #include "main/unit_main.h"
@@ -26,7 +27,8 @@ Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     TC_Name = new QLineEdit(this);
     TC_Name->setObjectName(QStringLiteral("TC_Name"));
     TC_Name->setGeometry(120, 8, 201, 21);
-    TC_Name->setMaxLength(100);
+    // "|" separates the fields of a record and a line break ends it.
+    pm::gui::SetFieldRule(TC_Name, {100, true});
     TC_Name_Label->setBuddy(TC_Name);
 
     TC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -58,17 +60,7 @@ void Tpmx_tmcustom::FormShow() {
     TC_Name->setFocus();
 }
 
-void Tpmx_tmcustom::TC_NameChange() {
-    const QString text = TC_Name->text();
-    if (!text.contains(QLatin1Char('|'))) return;
-    // The caret stays after the same character it followed.
-    const int caret = TC_Name->cursorPosition();
-    const int before = static_cast<int>(text.left(caret).count(QLatin1Char('|')));
-    QString clean = text;
-    clean.remove(QLatin1Char('|'));
-    TC_Name->setText(clean);
-    TC_Name->setCursorPosition(caret - before);
-}
+void Tpmx_tmcustom::TC_NameChange() { pm::gui::ApplyFieldRule(TC_Name); }
 
 void Tpmx_tmcustom::TC_OkClick() {
     pm::gui::AcceptedFlag() = true;

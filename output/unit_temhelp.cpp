@@ -22,40 +22,6 @@
 
 static void LoadTemplateIcons() { Q_INIT_RESOURCE(icons_templates); }
 
-namespace pm::gui {
-
-namespace {
-
-constexpr int kTypedLimit = 255;
-const char* const kLimitWatched = "pmTypedLimitWatched";
-
-}  // namespace
-
-void SetTextPastLimit(QLineEdit* edit, const QString& text) {
-    if (!edit) return;
-    if (!edit->property(kLimitWatched).toBool()) {
-        edit->setProperty(kLimitWatched, true);
-        // Once the text is short enough again, typing stops at the usual
-        // limit. Queued: the edit must not be changed inside its own signal.
-        QObject::connect(
-            edit, &QLineEdit::textChanged, edit,
-            [edit] {
-                const int wanted = std::max<int>(kTypedLimit, static_cast<int>(edit->text().size()));
-                if (edit->maxLength() > wanted) {
-                    const int caret = edit->cursorPosition();
-                    edit->setMaxLength(wanted);
-                    edit->setCursorPosition(caret);
-                }
-            },
-            Qt::QueuedConnection);
-    }
-    // QLineEdit cuts even a set text to its maximum: raise it first.
-    if (text.size() > edit->maxLength()) edit->setMaxLength(static_cast<int>(text.size()));
-    edit->setText(text);
-}
-
-}  // namespace pm::gui
-
 namespace {
 
 QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, const QString& hint,

@@ -46,12 +46,3 @@ private:
     void ShowList(QTreeWidget* list, const QString& label);
     QTreeWidget* VisibleList() const;
 };
-
-namespace pm::gui {
-
-// Puts `text` into a field whose typing limit it may exceed: a text set by
-// the program is never cut; typing stops at the limit again once the text
-// is short enough.
-void SetTextPastLimit(QLineEdit* edit, const QString& text);
-
-}  // namespace pm::gui

@@ -1,5 +1,6 @@
 #include "prefs/text_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -131,6 +132,52 @@ std::string_view FirstCharacters(std::string_view bytes, std::size_t count) {
         }
     }
     return bytes;
+}
+
+namespace {
+
+std::string Tidy(std::string_view text, bool dropBars) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += ' ';
+        } else if (c == '\n') {
+            out += ' ';
+        } else if (c != '|' || !dropBars) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Drops the last `count` characters.
+void CutLast(std::string& text, std::size_t count) {
+    const std::size_t keep = CharacterCount(text) - std::min(count, CharacterCount(text));
+    text.resize(FirstCharacters(text, keep).size());
+}
+
+}  // namespace
+
+TypedText TidyTypedText(std::string_view text, std::size_t caret, bool dropBars, std::size_t limit) {
+    caret = std::min(caret, text.size());
+    std::string before = Tidy(text.substr(0, caret), dropBars);
+    std::string after = Tidy(text.substr(caret), dropBars);
+    if (limit > 0) {
+        const std::size_t n = CharacterCount(before + after);
+        if (n > limit) {
+            const std::size_t excess = n - limit;
+            const std::size_t fromBefore = std::min(excess, CharacterCount(before));
+            CutLast(before, fromBefore);
+            CutLast(after, excess - fromBefore);
+        }
+    }
+    TypedText out;
+    out.caret = before.size();
+    out.text = std::move(before) + after;
+    return out;
 }
 
 }  // namespace pm

@@ -26,4 +26,15 @@ std::size_t CharacterCount(std::string_view bytes);
 // The first `count` characters by the same rule.
 std::string_view FirstCharacters(std::string_view bytes, std::size_t count);
 
+// A field's text after an edit, by the rules every text field of the
+// windows keeps: a line break (CR LF, CR or LF) becomes one blank, "|" is
+// dropped when `dropBars`, and beyond `limit` characters (0: no limit) the
+// characters just before the caret, the ones typed or pasted last, are cut.
+// The caret is a byte offset into the text, before and after.
+struct TypedText {
+    std::string text;
+    std::size_t caret = 0;
+};
+TypedText TidyTypedText(std::string_view text, std::size_t caret, bool dropBars, std::size_t limit);
+
 }  // namespace pm

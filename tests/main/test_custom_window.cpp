@@ -27,8 +27,6 @@ TEST(CustomWindow, LaysOutItsControlsAsDesigned) {
     EXPECT_EQ(w.size(), QSize(329, 96));
     EXPECT_EQ(w.CC_Name_Label->text(), QStringLiteral("Color Name:"));
     EXPECT_EQ(w.CC_Desc_Label->text(), QStringLiteral("Color Description:"));
-    EXPECT_EQ(w.CC_Name->maxLength(), 50);
-    EXPECT_EQ(w.CC_Desc->maxLength(), 200);
     EXPECT_TRUE(w.CC_Ok->isDefault());
     EXPECT_FALSE(w.CC_Cancel->isDefault());
     EXPECT_EQ(w.CC_Name->geometry(), QRect(120, 8, 201, 21));
@@ -76,12 +74,17 @@ TEST(CustomWindow, PastedLineBreaksBecomeBlanks) {
     EXPECT_EQ(w.CC_Desc->text(), QStringLiteral("a b"));
 }
 
-TEST(CustomWindow, LengthsStopAtFiftyAndTwoHundred) {
+TEST(CustomWindow, LengthsStopAtFiftyAndTwoHundredCharacters) {
     Tpmx_custom w;
-    w.CC_Name->insert(QString(51, QLatin1Char('n')));
-    EXPECT_EQ(w.CC_Name->text().size(), 50);
-    w.CC_Desc->insert(QString(201, QLatin1Char('d')));
-    EXPECT_EQ(w.CC_Desc->text().size(), 200);
+    const QString palette = QString::fromUtf8("\xF0\x9F\x8E\xA8");  // one character, two UTF-16 units
+    for (const QString& one : {QStringLiteral("n"), palette}) {
+        w.CC_Name->clear();
+        w.CC_Name->insert(one.repeated(51));
+        EXPECT_EQ(w.CC_Name->text(), one.repeated(50));
+        w.CC_Desc->clear();
+        w.CC_Desc->insert(one.repeated(201));
+        EXPECT_EQ(w.CC_Desc->text(), one.repeated(200));
+    }
 }
 
 TEST(CustomWindow, EachShowingEmptiesBothFieldsAndFocusesTheName) {

@@ -24,6 +24,7 @@
 #include "prefs/message_texts.h"
 #include "prefs/settings.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ TEST_F(MainWindow, ChannelFieldsAreSetUpAsTheirFormats) {
     }
     EXPECT_TRUE(main.FO_Php_Edit->isReadOnly());
     EXPECT_EQ(main.FO_Php_Edit->size(), QSize(121, 21));
-    EXPECT_EQ(main.TO_Code->maxLength(), 255);
+    main.TO_Code->insert(QString(256, QLatin1Char('x')));
+    EXPECT_EQ(main.TO_Code->text().size(), 255);
     EXPECT_EQ(main.CC_Color->size(), QSize(41, 97));
     EXPECT_EQ(main.CC_Color->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -429,16 +431,39 @@ TEST_F(MainWindow, EnterPressesAFocusedFlatButton) {
     EXPECT_EQ(main.CE_Rgb_R->Value(), 2);
 }
 
-TEST_F(MainWindow, ShowStepStopsAtAFailureAndRetriesTheWorkspaceLater) {
-    std::filesystem::remove(folder.dir() / "database" / "templates.pmr");
-    main.show();
-    ASSERT_FALSE(seams.messages.shown.isEmpty());
-    EXPECT_EQ(seams.messages.shown.front().icon, MsgIcon::Critical);
-    EXPECT_TRUE(main.FirstShow);  // the workspace step did not run
-    std::ofstream(folder.dir() / "database" / "templates.pmr", std::ios::binary);
-    main.hide();
-    main.show();
-    EXPECT_FALSE(main.FirstShow);
+TEST_F(MainWindow, EachLoadOfTheShowStepFailsAloneAndTheRestStillRuns) {
+    // A template store that is missing or a folder must not hide the custom
+    // colours nor keep the workspace from being restored; nor the reverse.
+    struct Case {
+        const char* broken;
+        bool folder;
+    };
+    const Case cases[] = {{"templates.pmr", false}, {"templates.pmr", true}, {"colors.pmr", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.broken) + (c.folder ? " as a folder" : " missing"));
+        pm::test::spit(folder.dir() / "database" / "templates.pmr", "0|Hex|#%R%G%B\r\n");
+        pm::test::spit(folder.dir() / "database" / "colors.pmr", "0|Sky|light|135|206|235|03.07.2004 14:05:09\r\n");
+        pm::test::spit(folder.dir() / "workspace.ini", "[panels]\nformat=0\n[combo]\nformat=3\n");
+        const auto broken = folder.dir() / "database" / c.broken;
+        std::filesystem::remove(broken);
+        if (c.folder) std::filesystem::create_directory(broken);
+        seams.messages.shown.clear();
+
+        Tpmx_main shown;
+        shown.show();
+        ASSERT_EQ(seams.messages.shown.size(), 1);
+        EXPECT_EQ(seams.messages.shown.front().icon, MsgIcon::Critical);
+        EXPECT_TRUE(seams.messages.shown.front().text.contains(QLatin1String(c.broken)))
+            << seams.messages.shown.front().text.toStdString();
+        const bool templatesBroken = std::string(c.broken) == "templates.pmr";
+        EXPECT_EQ(shown.TO_Name->count(), templatesBroken ? 0 : 1);
+        EXPECT_EQ(shown.PB_List->topLevelItemCount(), templatesBroken ? 1 : 0);
+        EXPECT_FALSE(shown.FirstShow);
+        EXPECT_TRUE(shown.FormatOut->isHidden());  // the workspace was restored
+        EXPECT_EQ(shown.CE_Format->currentIndex(), 3);
+        shown.hide();
+        std::filesystem::remove_all(broken);
+    }
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(TemplatePanel, QuickAddNotConfirmedStoresNothing) {
 
 TEST_F(TemplatePanel, ShortWorkTemplateWarnsInTheWizardButQuickAddStoresIt) {
     int id = 0;
-    for (const QString& work : {QString(), QStringLiteral("#")}) {
+    // One emoji is one character, as pmx counts.
+    for (const QString& work : {QString(), QStringLiteral("#"), QString::fromUtf8("\xF0\x9F\x8E\xA8")}) {
         SCOPED_TRACE(work.toStdString());
         folder.Write("");
         seams.messages.shown.clear();
@@ -193,6 +194,34 @@ TEST_F(TemplatePanel, EditSelectedLoadsATemplateLongerThanCanBeTyped) {
     main.TO_Name->setCurrentIndex(0);
     main.TO_Edit->click();
     EXPECT_EQ(main.TO_Code->text().size(), 300);
+}
+
+TEST_F(TemplatePanel, TextsBeyondTheEditDefaultAreShownCopiedAndStoredWhole) {
+    // Compared whole but reported by length: the texts are 40,000 characters.
+    const std::string text = std::string(40000, 'x') + "%R";
+    Load("0|Long|" + text + "\r\n");
+    SetColour(255, 0, 0);
+    Pick(main.TO_Template_One, 0);
+    const QString expanded = QString(40000, QLatin1Char('x')) + QStringLiteral("FF");
+    const QString shown = main.TO_Template_One_Out->text();
+    EXPECT_TRUE(shown == expanded) << shown.size();
+    main.TO_Template_One_Button->click();
+    EXPECT_TRUE(seams.clipboard.text == expanded) << seams.clipboard.text.size();
+
+    main.TO_Name->setCurrentIndex(0);
+    main.TO_Edit->click();
+    WhenOpen(&preview, [&] {
+        EXPECT_TRUE(preview.PR_Templ->text().toStdString() == text) << preview.PR_Templ->text().size();
+        EXPECT_TRUE(preview.PR_Out->text() == expanded) << preview.PR_Out->text().size();
+        AnswerName(QStringLiteral("Copy"), true);
+        preview.BT_Add->click();
+        preview.BT_Close->click();
+    });
+    main.TO_Add->click();
+    const auto records = pm::store::ParseTemplates(folder.Read());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].name, "Copy");
+    EXPECT_TRUE(records[1].text == text) << records[1].text.size();
 }
 
 TEST_F(TemplatePanel, WizardOpensThePreviewAndReloadsWhenItCloses) {

@@ -228,7 +228,38 @@ TEST_F(NameWindow, BarIsRemovedAsTypedOrPastedAndTheCaretStays) {
         EXPECT_EQ(name.TC_Name->text(), QLatin1String(c.after));
         EXPECT_EQ(name.TC_Name->cursorPosition(), c.caretAfter);
     }
-    EXPECT_EQ(name.TC_Name->maxLength(), 100);
+}
+
+TEST_F(NameWindow, NameAndWorkTemplateTakePastedBreaksAsBlanksAndCountCharacters) {
+    const QString palette = QString::fromUtf8("\xF0\x9F\x8E\xA8");  // one character, two UTF-16 units
+    struct Case {
+        QLineEdit* field;
+        int limit;
+        const char* pasted;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {name.TC_Name, 100, "one\r\ntwo|", "one two"},
+        {main.TO_Code, 255, "rgb(%r,\n%g)|", "rgb(%r, %g)|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        c.field->clear();
+        c.field->insert(QString::fromUtf8(c.pasted));
+        EXPECT_EQ(c.field->text(), QString::fromUtf8(c.kept));
+        for (const QString& one : {QStringLiteral("x"), palette}) {
+            c.field->clear();
+            c.field->insert(one.repeated(c.limit - 1));
+            c.field->insert(one + one);  // the last one does not fit
+            EXPECT_EQ(c.field->text(), one.repeated(c.limit));
+        }
+    }
+    // What was pasted is stored as shown, not refused after the window closed.
+    main.TO_Code->setText(QStringLiteral("a\nb"));
+    AnswerName(QStringLiteral("x\r\ny"), true);
+    main.TO_Quick->click();
+    EXPECT_TRUE(seams.messages.shown.isEmpty());
+    EXPECT_EQ(folder.Read(), "0|x y|a b\r\n");
 }
 
 TEST_F(NameWindow, OkSetsTheFlagCancelAndTitleBarLeaveItCleared) {

@@ -257,4 +257,35 @@ TEST(TextCodec, Utf8AsIsOtherwiseWindows1252) {
     }
 }
 
+TEST(TextCodec, TypedTextTurnsBreaksToBlanksDropsBarsAndCutsWhatCameLast) {
+    const std::string palette = "\xF0\x9F\x8E\xA8";  // one character, four bytes
+    std::string fifty;
+    for (int i = 0; i < 50; ++i) fifty += palette;
+    struct Case {
+        std::string text;
+        std::size_t caret;  // bytes
+        bool dropBars;
+        std::size_t limit;
+        std::string want;
+        std::size_t wantCaret;
+    } cases[] = {
+        {"a\r\nb\rc\nd", 8, false, 0, "a b c d", 7},      // pasted line breaks
+        {"a|b", 2, true, 0, "ab", 1},                        // a bar typed in a name
+        {"a|b", 2, false, 0, "a|b", 2},                      // a bar in a template
+        {"abcd", 3, false, 3, "abd", 2},                     // typed in the middle: refused
+        {"ab12345cd", 7, false, 6, "ab12cd", 4},             // a paste keeps what fits
+        {fifty + palette, fifty.size() + 4, false, 50, fifty, fifty.size()},  // characters, not bytes
+        {fifty, fifty.size(), false, 50, fifty, fifty.size()},
+        {"x\ny|", 4, true, 2, "x ", 2},
+    };
+    for (const auto& c : cases) {
+        const TypedText got = TidyTypedText(c.text, c.caret, c.dropBars, c.limit);
+        EXPECT_EQ(got.text, c.want) << c.text;
+        EXPECT_EQ(got.caret, c.wantCaret) << c.text;
+        if (c.limit > 0) {
+            EXPECT_LE(CharacterCount(got.text), c.limit) << c.text;
+        }
+    }
+}
+
 }  // namespace
