@@ -3,13 +3,16 @@
 # expects), launchers in P/bin, and the desktop entry, icons and AppStream
 # metadata under P/share.
 include(GNUInstallDirs)
-set(PIGMENTA_APP_ID com.marlowen.Pigmenta)
 set(PIGMENTA_PROGRAM_SUBDIR ${CMAKE_INSTALL_LIBDIR}/pigmenta)
 
 install(TARGETS pigmenta pmx RUNTIME DESTINATION ${PIGMENTA_PROGRAM_SUBDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/runtime/ DESTINATION ${PIGMENTA_PROGRAM_SUBDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${PIGMENTA_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The screenshots of docs/images, as published beside the home page.
+set(PIGMENTA_SCREENSHOT_BASE "${PIGMENTA_HOMEPAGE_URL}images" CACHE STRING
+    "Web folder that holds the user guide's screenshots (docs/images)")
+configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/${PIGMENTA_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/${PIGMENTA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${PIGMENTA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 include(${CMAKE_CURRENT_LIST_DIR}/CliInstall.cmake)
 

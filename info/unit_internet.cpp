@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <string_view>
 
 #include "info/maker.h"
 #include "main/windows.h"
@@ -96,6 +97,9 @@ TLnkLabel* MakeLink(QWidget* parent, const char* name, const QString& link, cons
 }  // namespace
 
 QString Tpmx_net::WebAddress(const char* path) {
+    // Home page and support page are build settings of their own.
+    if (std::string_view(path) == "/pmx/") return ToQ(pm::maker::kHomePageUrl);
+    if (std::string_view(path) == "/support/") return ToQ(pm::maker::kBugsUrl);
     return QStringLiteral("http://") + ToQ(pm::maker::kWebHost) + QLatin1String(path);
 }
 

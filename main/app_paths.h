@@ -1,12 +1,25 @@
-// Every file path is built from the program folder (the executable's folder),
-// never from the current directory. Tests point it at a temporary folder.
+// Every file path is built from the program's folders (prefs/user_folders.h),
+// never from the current directory. Tests point them at a temporary folder.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
+#include <functional>
+
+#include "prefs/user_folders.h"
 
 namespace pm::gui {
 
+// Decided once from the executable's folder, unless set.
+const pm::Folders& AppFolders();
+void SetAppFolders(const pm::Folders& folders);
+
+// The program folder (languages, help); setting it makes all files live there.
 std::filesystem::path ProgramDir();
 void SetProgramDir(const std::filesystem::path& dir);
+
+// The record stores; ForWriting first makes the per-user folders and stores.
+pm::store::Location Stores(std::function<std::tm()> now = {});
+pm::store::Location StoresForWriting(std::function<std::tm()> now = {});
 
 }  // namespace pm::gui

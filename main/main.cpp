@@ -1,13 +1,22 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "main/app_paths.h"
 #include "main/qt_font.h"
+#include "main/single_instance.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pigmenta"));
+    // The desktop entry's name: Wayland's app id, and the key desktops match windows by.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PIGMENTA_APP_ID));
+    const pm::Folders& folders = pm::gui::AppFolders();
+    pm::gui::SingleInstance instance(pm::gui::InstanceBusName(QStringLiteral(PIGMENTA_APP_ID),
+                                                              QString::fromStdString(folders.config.string()),
+                                                              QString::fromStdString(folders.data.string())));
+    if (!instance.Claim()) return 0;
     QApplication::setFont(pm::gui::ProgramFont());
     pm::gui::CreateWindows();
     QApplication::setWindowIcon(pm::gui::windows().pmx_main->windowIcon());

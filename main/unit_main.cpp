@@ -494,7 +494,10 @@ void Tpmx_main::FormCreate() {
     // The picker window's own first-show flag is set by the picker window.
     // Language catalogue, then settings; both tolerate missing files.
     pm::LanguageNames() = pm::LoadLanguageNames(pm::gui::ProgramDir());
-    pm::ProgramSettings() = pm::LoadSettings(pm::gui::ProgramDir() / "settings.ini");
+    pm::ProgramSettings() = pm::LoadSettings(pm::gui::AppFolders().Settings());
+    // A first start speaks the user's language; a choice once saved stands.
+    if (!pm::LanguageChosen(pm::gui::AppFolders().Settings()))
+        pm::ProgramSettings().CurrentLanguage = pm::FirstStartLanguage(pm::gui::ProgramDir(), pm::ProcessEnvironment());
 }
 
 void Tpmx_main::FormShow() {

@@ -74,7 +74,8 @@ QIcon SwatchIcon(const ColourRecord& record) {
 void Tpmx_main::FillCustom() {
     PB_List->clear();
     ColourRecords.clear();
-    auto records = pm::store::LoadColours(pm::store::Location{pm::gui::ProgramDir(), CustomClock});
+    auto records = pm::StoresNotMadeYet(pm::gui::AppFolders()) ? std::vector<ColourRecord>()
+                                                                : pm::store::LoadColours(pm::gui::Stores(CustomClock));
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(records.size()));
     for (const ColourRecord& record : records) {
@@ -108,7 +109,7 @@ void Tpmx_main::PB_UpClick() {
         const int row = SelectedRow(PB_List);
         if (row < 0) return;
         if (row >= static_cast<int>(ColourRecords.size())) return;
-        pm::store::CheckShown(pm::store::Location{pm::gui::ProgramDir(), CustomClock}, static_cast<std::size_t>(row),
+        pm::store::CheckShown(pm::gui::Stores(CustomClock), static_cast<std::size_t>(row),
                               ColourRecords[static_cast<std::size_t>(row)]);
         const QTreeWidgetItem* item = PB_List->topLevelItem(row);
         const QStringList texts{item->text(kRedColumn), item->text(kRedColumn + 1), item->text(kRedColumn + 2)};
@@ -136,7 +137,7 @@ void Tpmx_main::PB_AddClick() {
         pm::gui::AcceptedFlag() = false;
         dialog->exec();
         if (!pm::gui::AcceptedFlag()) return;
-        pm::store::AddColour(pm::store::Location{pm::gui::ProgramDir(), CustomClock}, FromQ(dialog->CC_Name->text()),
+        pm::store::AddColour(pm::gui::StoresForWriting(CustomClock), FromQ(dialog->CC_Name->text()),
                              FromQ(dialog->CC_Desc->text()), LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G),
                              LabelDigits(CC_RgbDec_B));
         FillCustom();
@@ -152,7 +153,7 @@ void Tpmx_main::PB_EditClick() {
         // Acts only when the file still holds the shown record at that row;
         // id, name and description stay as loaded, byte for byte.
         const ColourRecord shown = ColourRecords[static_cast<std::size_t>(row)];
-        pm::store::ReplaceColour(pm::store::Location{pm::gui::ProgramDir(), CustomClock},
+        pm::store::ReplaceColour(pm::gui::StoresForWriting(CustomClock),
                                  static_cast<std::size_t>(row), shown, LabelDigits(CC_RgbDec_R),
                                  LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
         FillCustom();
@@ -170,7 +171,7 @@ void Tpmx_main::PB_DeleteClick() {
         if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-05",
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
-        pm::store::DeleteColour(pm::store::Location{pm::gui::ProgramDir(), CustomClock},
+        pm::store::DeleteColour(pm::gui::StoresForWriting(CustomClock),
                                 static_cast<std::size_t>(row), ColourRecords[static_cast<std::size_t>(row)]);
         FillCustom();
     } catch (const pm::store::RecordGone& e) {

@@ -171,7 +171,8 @@ void Tpmx_main::SB_WorkspaceClick() {
             w.PickerTop = pm::kPickerInitialTop;
         }
         w.Format = CE_Format->currentIndex();
-        pm::WriteWorkspace(pm::WorkspaceFile(pm::gui::ProgramDir()), w);
+        pm::PrepareForWrite(pm::gui::AppFolders());
+        pm::WriteWorkspace(pm::gui::AppFolders().Workspace(), w);
         pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-07", "dialog-06", pm::gui::MsgButtons::Ok);
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
@@ -179,7 +180,7 @@ void Tpmx_main::SB_WorkspaceClick() {
 }
 
 void Tpmx_main::LoadWorkspace() {
-    const pm::TWorkspace w = pm::ReadWorkspace(pm::WorkspaceFile(pm::gui::ProgramDir()));
+    const pm::TWorkspace w = pm::ReadWorkspace(pm::gui::AppFolders().Workspace());
     if (!w.FormatPanel) TB_Format->click();
     if (!w.CustomPanel) TB_Palette->click();
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-pm::store::Location TemplateStore() { return pm::store::Location{pm::gui::ProgramDir(), {}}; }
-
 // Re-expands one slot; a slot with no chosen entry keeps its output.
 void ExpandSlot(Tpmx_main* main, QComboBox* slot, QLineEdit* out) {
     try {
@@ -46,7 +44,8 @@ void CopyOutput(Tpmx_main* main, const QLineEdit* out) {
 
 void Tpmx_main::FillTemplate() {
     // Loading first: when the file cannot be read nothing here changes.
-    std::vector<pm::store::TemplateRecord> records = pm::store::LoadTemplates(TemplateStore());
+    std::vector<pm::store::TemplateRecord> records;
+    if (!pm::StoresNotMadeYet(pm::gui::AppFolders())) records = pm::store::LoadTemplates(pm::gui::Stores());
 
     QStringList names;
     std::vector<std::string> texts;
@@ -96,7 +95,7 @@ void Tpmx_main::TO_QuickClick() {
     try {
         std::string name;
         if (!pm::gui::AskTemplateName(name)) return;
-        pm::store::AddTemplate(TemplateStore(), name, pm::gui::FromQ(TO_Code->text()));
+        pm::store::AddTemplate(pm::gui::StoresForWriting(), name, pm::gui::FromQ(TO_Code->text()));
         FillTemplate();
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));

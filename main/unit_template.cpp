@@ -30,8 +30,6 @@ QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, 
     return pm::gui::FlatButton(parent, name, icon, 20, hint, place);
 }
 
-pm::store::Location TemplateStore() { return pm::store::Location{pm::gui::ProgramDir(), {}}; }
-
 }  // namespace
 
 Tpmx_template::Tpmx_template(QWidget* parent)
@@ -139,7 +137,7 @@ void Tpmx_template::FormShow() {
 void Tpmx_template::FillList() {
     EX_List->clear();
     Records.clear();
-    Records = pm::store::LoadTemplates(TemplateStore());
+    if (!pm::StoresNotMadeYet(pm::gui::AppFolders())) Records = pm::store::LoadTemplates(pm::gui::Stores());
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(Records.size()));
     for (const auto& record : Records) {
@@ -183,7 +181,7 @@ void Tpmx_template::BT_AddClick() {
     try {
         std::string name;
         if (!pm::gui::AskTemplateName(name)) return;
-        pm::store::AddTemplate(TemplateStore(), name, pm::gui::FromQ(PR_Templ->text()));
+        pm::store::AddTemplate(pm::gui::StoresForWriting(), name, pm::gui::FromQ(PR_Templ->text()));
         FillList();
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
@@ -198,7 +196,7 @@ void Tpmx_template::BT_ReplaceClick() {
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
         // Acts only when the file still holds the shown record at that row.
-        pm::store::ReplaceTemplate(TemplateStore(), static_cast<std::size_t>(row),
+        pm::store::ReplaceTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row),
                                    Records[static_cast<std::size_t>(row)], pm::gui::FromQ(PR_Templ->text()));
         FillList();
     } catch (const pm::store::RecordGone& e) {
@@ -215,7 +213,7 @@ void Tpmx_template::BT_EraseClick() {
         if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-21",
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
-        pm::store::DeleteTemplate(TemplateStore(), static_cast<std::size_t>(row), Records[static_cast<std::size_t>(row)]);
+        pm::store::DeleteTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row), Records[static_cast<std::size_t>(row)]);
         FillList();
     } catch (const pm::store::RecordGone& e) {
         Refused(e);

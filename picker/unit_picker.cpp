@@ -126,7 +126,7 @@ void Tpmx_picker::FormCreate() { PI_Pick->setIcon(PI_Front->icon()); }
 void Tpmx_picker::FormShow() {
     if (!FirstShow) return;
     FirstShow = false;
-    const auto file = pm::gui::ProgramDir() / "workspace.ini";
+    const auto file = pm::gui::AppFolders().Workspace();
     const auto left = pm::ini::ReadInteger(file, "position", "picker_left", 0);
     const auto top = pm::ini::ReadInteger(file, "position", "picker_top", 0);
     // The same frame corner the workspace saves, kept on a screen: the main

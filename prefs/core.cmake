@@ -6,4 +6,5 @@ target_sources(pmcore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/file_lock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_codec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/workspace.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/workspace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/user_folders.cpp)

@@ -265,6 +265,36 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
+std::string LocaleLanguage(const EnvLookup& env) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const auto value = env(name);
+        if (!value || value->empty()) continue;
+        std::string lang = value->substr(0, value->find_first_of("_.@"));
+        std::transform(lang.begin(), lang.end(), lang.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return lang;
+    }
+    return {};
+}
+
+std::optional<std::int64_t> LanguageForLocale(std::string_view catalogue, std::string_view localeLanguage) {
+    static constexpr std::pair<std::string_view, std::string_view> kShipped[] = {
+        {"en", "english"}, {"de", "deutsch"}, {"fr", "francais"}, {"es", "espanol"}};
+    const auto shipped = std::find_if(std::begin(kShipped), std::end(kShipped),
+                                      [&](const auto& s) { return s.first == localeLanguage; });
+    if (shipped == std::end(kShipped)) return std::nullopt;
+    const auto total = static_cast<std::int64_t>(LoadLanguageNamesFrom(catalogue).size());
+    for (std::int64_t n = 1; n <= total; ++n)
+        if (LanguageBaseNameFrom(catalogue, n) == shipped->second) return n;
+    return std::nullopt;
+}
+
+std::int64_t FirstStartLanguage(const std::filesystem::path& programDir, const EnvLookup& env) {
+    const std::string catalogue = ReadWholeFile(CatalogueFile(programDir));
+    if (const auto n = LanguageForLocale(catalogue, LocaleLanguage(env))) return *n;
+    return LanguageForLocale(catalogue, "en").value_or(1);
+}
+
 std::optional<std::filesystem::path> LanguageFile(const std::filesystem::path& programDir, std::string_view baseName) {
     if (!IsPlainFileName(baseName)) return std::nullopt;
     return programDir / "langs" / (std::string(baseName) + ".mwl");

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "prefs/user_folders.h"
+
 namespace pm {
 
 // ---- key tables ---------------------------------------------------------------
@@ -83,6 +85,20 @@ bool IsPlainFileName(std::string_view name);
 // programDir/langs/<base>.mwl; nullopt when the base name is not a plain
 // file name, so a catalogue entry can never reach outside the langs folder.
 std::optional<std::filesystem::path> LanguageFile(const std::filesystem::path& programDir, std::string_view baseName);
+
+// The language part of the user's locale: LC_ALL, else LC_MESSAGES, else LANG
+// (the first one set and not empty), lower case, without territory, code set
+// or modifier ("de_AT.UTF-8@euro" gives "de"); empty when none is set.
+std::string LocaleLanguage(const EnvLookup& env);
+
+// The catalogue number (1-based) of the shipped language for a locale
+// language ("de", "fr", "es"); nullopt for any other, or when the catalogue
+// does not list that language.
+std::optional<std::int64_t> LanguageForLocale(std::string_view catalogue, std::string_view localeLanguage);
+
+// The language a first start uses: the user's locale language when it is
+// shipped, else the English entry (else 1).
+std::int64_t FirstStartLanguage(const std::filesystem::path& programDir, const EnvLookup& env);
 
 // ---- translation -----------------------------------------------------------------
 

@@ -22,6 +22,11 @@ TProgramSettings LoadSettings(const std::filesystem::path& file) {
     return s;
 }
 
+bool LanguageChosen(const std::filesystem::path& file) {
+    // A value never holds a line break, so this default means "no key".
+    return ini::ReadString(file, "languages", "active", "\n") != "\n";
+}
+
 void SaveSettings(const std::filesystem::path& file, const TProgramSettings& s) {
     // One replacement of the file under its lock: another program saving at
     // the same time gets all of its keys or none in between.

@@ -24,6 +24,9 @@ TProgramSettings& ProgramSettings();
 // Reads workspace/auto, workspace/confirm, other/splash, other/format,
 // other/exit, languages/active; a missing file or key gives the defaults.
 TProgramSettings LoadSettings(const std::filesystem::path& file);
+// True once settings.ini holds a language (languages/active), whatever its value.
+bool LanguageChosen(const std::filesystem::path& file);
+
 // Writes workspace/auto, workspace/confirm, other/exit, other/format,
 // other/splash, languages/active in this order, in one replacement of the file
 // under its lock; throws WriteError (nothing written) or BusyError.

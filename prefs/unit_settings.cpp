@@ -172,7 +172,8 @@ void Tpmx_settings::SE_SaveClick() {
         s.ChangeFormatOnSelect = SE_Other_Format->isChecked();
         s.ShowSplash = SE_Other_Splash->isChecked();
         s.CurrentLanguage = SE_Langs->currentIndex() + 1;
-        pm::SaveSettings(pm::SettingsFile(pm::gui::ProgramDir()), s);
+        pm::PrepareForWrite(pm::gui::AppFolders());
+        pm::SaveSettings(pm::gui::AppFolders().Settings(), s);
         accept();
     } catch (const std::exception& e) {
         // The window stays open; the record already holds the new values.

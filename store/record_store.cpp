@@ -229,7 +229,7 @@ fs::path Location::records(Store store) const {
     return dir / "database" / (store == Store::Templates ? "templates.pmr" : "colors.pmr");
 }
 
-fs::path Location::indexes() const { return dir / "indexes.ini"; }
+fs::path Location::indexes() const { return (config.empty() ? dir : config) / "indexes.ini"; }
 
 std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;

@@ -34,14 +34,16 @@ public:
     using StoreError::StoreError;
 };
 
-// Where the stores are: a program folder, with database/templates.pmr,
-// database/colors.pmr and indexes.ini. `now` gives the local time for the
-// colour stamps (tests set it); `wait` is how long a change waits for another
+// Where the stores are: a folder with database/templates.pmr,
+// database/colors.pmr and indexes.ini, or indexes.ini in its own folder
+// (`config`, for per-user files). `now` gives the local time for the colour
+// stamps (tests set it); `wait` is how long a change waits for another
 // program that is changing the stores.
 struct Location {
     std::filesystem::path dir;
     std::function<std::tm()> now;  // empty: the current local time
     std::chrono::milliseconds wait = kLockWait;
+    std::filesystem::path config{};  // folder of indexes.ini; empty: dir
 
     std::filesystem::path records(Store store) const;
     std::filesystem::path indexes() const;

@@ -27,7 +27,7 @@ namespace {
 
 using pm::store::Store;
 
-pm::store::Location Here() { return pm::store::Location{pm::gui::ProgramDir(), {}}; }
+pm::store::Location Here() { return pm::gui::Stores(); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* label = new QLabel(text, parent);
@@ -130,7 +130,7 @@ void Tpmx_base::FormShow() {
 
 void Tpmx_base::ReindexStore(Store store, const char* noticeKey) {
     try {
-        pm::store::Reindex(Here(), store);
+        pm::store::Reindex(pm::gui::StoresForWriting(), store);
     } catch (const std::exception& e) {
         // Nothing was renumbered: the counters stay as shown.
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
@@ -145,7 +145,7 @@ void Tpmx_base::EmptyStore(Store store, const char* noticeKey) {
                              pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
         return;
     try {
-        pm::store::Empty(Here(), store);
+        pm::store::Empty(pm::gui::StoresForWriting(), store);
     } catch (const std::exception& e) {
         // The counters may have been reset even so: show what the file holds now.
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));

@@ -8,3 +8,9 @@ if(PIGMENTA_BUILD_GUI)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_places.sh $<TARGET_FILE:pigmenta>)
   set_tests_properties(e2e_window_places PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
 endif()
+if(PIGMENTA_BUILD_GUI)
+  add_test(NAME e2e_single_instance
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/single_instance.sh $<TARGET_FILE:pigmenta>
+                   ${CMAKE_SOURCE_DIR}/resources/desktop/${PIGMENTA_APP_ID}.desktop.in)
+  set_tests_properties(e2e_single_instance PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77)
+endif()

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -290,6 +292,51 @@ TEST(ShippedLanguages, EveryFileOfTheCatalogueIsCompleteUtf8) {
         EXPECT_EQ(pm::TranslateFrom(content).info.Name, names[n - 1]);
     }
     EXPECT_EQ(files, 3);
+}
+
+}  // namespace
+
+namespace {
+
+pm::EnvLookup LocaleEnv(std::map<std::string, std::string> vars) {
+    return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
+        const auto it = vars.find(name);
+        if (it == vars.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+TEST(FirstStartLanguage, TakesTheLocaleInItsPrecedence) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char* language;
+    } const cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_CA"}}, "fr"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_CA"}, {"LC_ALL", "es_ES@euro"}}, "es"},
+        {{{"LC_ALL", ""}, {"LANG", "FR"}}, "fr"},
+        {{{"LANG", "C.UTF-8"}}, "c"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pm::LocaleLanguage(LocaleEnv(c.env)), c.language);
+}
+
+TEST(FirstStartLanguage, ChoosesTheShippedLanguageElseEnglish) {
+    const std::filesystem::path runtime = PM_RUNTIME_SOURCE_DIR;
+    struct Case {
+        const char* lang;
+        const char* base;  // expected base name of the chosen entry
+    } const cases[] = {
+        {"de_AT.UTF-8", "deutsch"}, {"fr_FR", "francais"}, {"es_MX.UTF-8", "espanol"},
+        {"en_GB.UTF-8", "english"}, {"it_IT.UTF-8", "english"}, {"C", "english"},
+    };
+    for (const auto& c : cases) {
+        const auto n = pm::FirstStartLanguage(runtime, LocaleEnv({{"LANG", c.lang}}));
+        EXPECT_EQ(pm::LanguageBaseName(runtime, n), c.base) << c.lang;
+    }
+    // A catalogue without the language, or without English, falls back to 1.
+    EXPECT_EQ(pm::LanguageForLocale("[languages]\ntotal=1\n[list]\nlang1=deutsch\n", "fr"), std::nullopt);
+    EXPECT_EQ(pm::LanguageForLocale("[languages]\ntotal=2\n[list]\nlang1=x\nlang2=deutsch\n", "de"), 2);
 }
 
 }  // namespace

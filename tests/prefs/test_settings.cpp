@@ -53,3 +53,19 @@ TEST(SettingsFile, WritesTheKeysInTheirOrderAndKeepsOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsFile, KnowsWhetherALanguageWasChosen) {
+    pm::test::TempDir dir;
+    const auto file = dir.path() / "settings.ini";
+    EXPECT_FALSE(pm::LanguageChosen(file));
+    dir.Write("settings.ini", "[other]\nsplash=1\n[languages]\n");
+    EXPECT_FALSE(pm::LanguageChosen(file));
+    dir.Write("settings.ini", "[Languages]\nActive=1\n");
+    EXPECT_TRUE(pm::LanguageChosen(file));
+    dir.Write("settings.ini", "[languages]\nactive=\n");
+    EXPECT_TRUE(pm::LanguageChosen(file));
+}
+
+}  // namespace

@@ -5,6 +5,10 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // A first start picks the locale's language: the tests expect English.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", QByteArrayLiteral("C.UTF-8"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pigmenta"));
     testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,58 @@
+#include "main/single_instance.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QWidget>
+
+#include "main/unit_main.h"
+#include "main/windows.h"
+
+namespace pm::gui {
+namespace {
+
+const QString kObjectPath = QStringLiteral("/com/marlowen/Pigmenta/Instance");
+
+}  // namespace
+
+QString InstanceBusName(const QString& appId, const QString& configFolder, const QString& dataFolder) {
+    // Two copies with their own files are two programs; one set of files has one window.
+    const QByteArray key = (configFolder + QLatin1Char('\n') + dataFolder).toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
+    return appId + QStringLiteral(".Files_") + QString::fromLatin1(hash);
+}
+
+SingleInstance::SingleInstance(const QString& busName, QObject* parent) : QObject(parent), busName_(busName) {}
+
+bool SingleInstance::Claim() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return true;
+    // The object first, so a caller that finds the name also finds the object.
+    bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
+    QDBusConnectionInterface* names = bus.interface();
+    if (!names) return true;
+    const auto reply = names->registerService(busName_, QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) return true;
+    bus.unregisterObject(kObjectPath);
+    QDBusMessage call = QDBusMessage::createMethodCall(busName_, kObjectPath,
+                                                       QStringLiteral("com.marlowen.Pigmenta.Instance"),
+                                                       QStringLiteral("Activate"));
+    const QDBusMessage answer = bus.call(call, QDBus::Block, 5000);
+    // A holder that does not answer is not a window the user can see: run.
+    return answer.type() != QDBusMessage::ReplyMessage;
+}
+
+void SingleInstance::Activate() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = windows().pmx_main;
+    if (!w) return;
+    if (w->isMinimized()) w->showNormal();
+    if (!w->isVisible()) return;  // the picker hides the main window; it stays hidden
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace pm::gui

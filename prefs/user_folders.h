@@ -1,0 +1,61 @@
+// Where Pigmenta's files live. A writable program folder (the build folder, a
+// portable copy) keeps every file beside the executable. A read-only one (an
+// installed program) moves what the user writes into the XDG folders:
+// settings.ini, workspace.ini and indexes.ini into the config folder,
+// database/ into the data folder. languages.ini, langs/ and help/ are always
+// read from the program folder. The window and pmx both decide here.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "store/record_store.h"
+
+namespace pm {
+
+struct Folders {
+    std::filesystem::path program;  // languages.ini, langs/, help/
+    std::filesystem::path config;   // settings.ini, workspace.ini, indexes.ini
+    std::filesystem::path data;     // database/
+
+    bool Portable() const { return config == program && data == program; }
+    std::filesystem::path Settings() const { return config / "settings.ini"; }
+    std::filesystem::path Workspace() const { return config / "workspace.ini"; }
+    std::filesystem::path Indexes() const { return config / "indexes.ini"; }
+    std::filesystem::path Database() const { return data / "database"; }
+};
+
+// Looks up an environment variable; nullopt when it is not set.
+using EnvLookup = std::function<std::optional<std::string>(const char*)>;
+EnvLookup ProcessEnvironment();
+
+// All three folders are `dir` (a portable copy, or pmx --dir).
+Folders PortableFolders(const std::filesystem::path& dir);
+
+// The folders for a program folder that is (not) writable. XDG_CONFIG_HOME
+// and XDG_DATA_HOME count only when absolute, as the XDG rules say; otherwise
+// ~/.config and ~/.local/share. Without a usable HOME either, the files stay
+// in the program folder (writes then fail there and say so).
+Folders DecideFolders(const std::filesystem::path& program, bool programWritable, const EnvLookup& env);
+
+// The same, testing the program folder by creating and removing a file in it:
+// permission bits alone miss read-only mounts and ownership.
+Folders DecideFolders(const std::filesystem::path& program, const EnvLookup& env);
+bool FolderWritable(const std::filesystem::path& dir);
+
+// Per-user folders come into being with the first write: before it, the
+// record files are missing and the lists simply empty.
+bool StoresNotMadeYet(const Folders& folders);
+
+// Before a write: creates the config folder and database/ with empty record
+// files where they are missing (an existing file is never touched). Does
+// nothing for a portable folder, whose files are the user's own business.
+// Throws WriteError naming the folder or file it could not make.
+void PrepareForWrite(const Folders& folders);
+
+// The record stores of these folders.
+store::Location StoreLocation(const Folders& folders, std::function<std::tm()> now = {});
+
+}  // namespace pm
