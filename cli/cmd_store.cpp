@@ -1,4 +1,4 @@
-// templates, colors, counters: the window's record stores in the program
+// templates, colors, counters, where: the window's record stores in the program
 // folder (or --dir), through the store operations the window uses.
 #include <charconv>
 #include <ostream>
@@ -16,7 +16,16 @@ constexpr std::size_t kTemplateNameLimit = 100;
 constexpr std::size_t kColourNameLimit = 50;
 constexpr std::size_t kDescriptionLimit = 200;
 
-store::Location stores(const Call& call) { return store::Location{call.folder(), {}}; }
+store::Location stores(const Call& call) { return StoreLocation(call.folders()); }
+
+// Per-user folders and their empty stores come with the first write.
+store::Location stores_for_writing(const Call& call) {
+    const Folders folders = call.folders();
+    PrepareForWrite(folders);
+    return StoreLocation(folders);
+}
+
+bool not_made_yet(const Call& call) { return StoresNotMadeYet(call.folders()); }
 
 // A record position: 0, 1, ... as `list` prints the records.
 std::size_t position(const std::string& text) {
@@ -68,7 +77,7 @@ std::string json_field(std::string_view text) {
 }  // namespace
 
 int RunTemplatesList(Call& call) {
-    const auto records = store::LoadTemplates(stores(call));
+    const auto records = not_made_yet(call) ? std::vector<store::TemplateRecord>() : store::LoadTemplates(stores(call));
     if (call.json) {
         std::string s = "[";
         for (std::size_t i = 0; i < records.size(); ++i) {
@@ -85,13 +94,13 @@ int RunTemplatesList(Call& call) {
 
 int RunTemplatesAdd(Call& call) {
     check_text("the name", call.operands[0], kTemplateNameLimit);
-    store::AddTemplate(stores(call), call.operands[0], call.operands[1]);
+    store::AddTemplate(stores_for_writing(call), call.operands[0], call.operands[1]);
     return kOk;
 }
 
 int RunTemplatesReplace(Call& call) {
     const std::size_t pos = position(call.operands[0]);
-    const auto at = stores(call);
+    const auto at = stores_for_writing(call);
     // The record read and the one replaced are the same: no other program
     // changes the file in between.
     const store::StoreLock lock(at, store::Store::Templates);
@@ -102,22 +111,22 @@ int RunTemplatesReplace(Call& call) {
 }
 
 int RunTemplatesDelete(Call& call) {
-    store::DeleteRecord(stores(call), store::Store::Templates, position(call.operands[0]));
+    store::DeleteRecord(stores_for_writing(call), store::Store::Templates, position(call.operands[0]));
     return kOk;
 }
 
 int RunTemplatesReindex(Call& call) {
-    store::Reindex(stores(call), store::Store::Templates);
+    store::Reindex(stores_for_writing(call), store::Store::Templates);
     return kOk;
 }
 
 int RunTemplatesEmpty(Call& call) {
-    store::Empty(stores(call), store::Store::Templates);
+    store::Empty(stores_for_writing(call), store::Store::Templates);
     return kOk;
 }
 
 int RunColorsList(Call& call) {
-    const auto records = store::LoadColours(stores(call));
+    const auto records = not_made_yet(call) ? std::vector<store::ColourRecord>() : store::LoadColours(stores(call));
     if (call.json) {
         std::string s = "[";
         for (std::size_t i = 0; i < records.size(); ++i) {
@@ -140,7 +149,7 @@ int RunColorsAdd(Call& call) {
     const ConversionLists lists = ToConversionLists(Convert(ColourOperands(call, 2)));
     check_text("the name", call.operands[0], kColourNameLimit);
     check_text("the description", call.operands[1], kDescriptionLimit);
-    store::AddColour(stores(call), call.operands[0], call.operands[1], three_digits(lists[0][0]),
+    store::AddColour(stores_for_writing(call), call.operands[0], call.operands[1], three_digits(lists[0][0]),
                      three_digits(lists[0][1]), three_digits(lists[0][2]));
     return kOk;
 }
@@ -148,7 +157,7 @@ int RunColorsAdd(Call& call) {
 int RunColorsReplace(Call& call) {
     const std::size_t pos = position(call.operands[0]);
     const ConversionLists lists = ToConversionLists(Convert(ColourOperands(call, 1)));
-    const auto at = stores(call);
+    const auto at = stores_for_writing(call);
     const store::StoreLock lock(at, store::Store::Colors);
     const auto records = store::LoadColours(at);
     if (pos >= records.size()) gone(call, store::Store::Colors, pos);
@@ -159,17 +168,29 @@ int RunColorsReplace(Call& call) {
 }
 
 int RunColorsDelete(Call& call) {
-    store::DeleteRecord(stores(call), store::Store::Colors, position(call.operands[0]));
+    store::DeleteRecord(stores_for_writing(call), store::Store::Colors, position(call.operands[0]));
     return kOk;
 }
 
 int RunColorsReindex(Call& call) {
-    store::Reindex(stores(call), store::Store::Colors);
+    store::Reindex(stores_for_writing(call), store::Store::Colors);
     return kOk;
 }
 
 int RunColorsEmpty(Call& call) {
-    store::Empty(stores(call), store::Store::Colors);
+    store::Empty(stores_for_writing(call), store::Store::Colors);
+    return kOk;
+}
+
+int RunWhere(Call& call) {
+    const Folders f = call.folders();
+    if (call.json) {
+        call.out << "{\"program\":" << JsonString(f.program.string()) << ",\"config\":" << JsonString(f.config.string())
+                 << ",\"data\":" << JsonString(f.data.string()) << "}\n";
+        return kOk;
+    }
+    call.out << "program: " << f.program.string() << "\nconfig: " << f.config.string() << "\ndata: " << f.data.string()
+             << '\n';
     return kOk;
 }
 

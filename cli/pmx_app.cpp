@@ -36,6 +36,10 @@ std::filesystem::path Call::folder() const {
     return dir;
 }
 
+Folders Call::folders() const {
+    return dir_given ? PortableFolders(folder()) : DecideFolders(folder(), ProcessEnvironment());
+}
+
 namespace {
 
 const Command* find_row(std::string_view words) {
@@ -107,15 +111,17 @@ std::string program_help() {
         << "Usage: pmx [--dir DIR] COMMAND [OPERANDS] [OPTIONS]\n"
            "       pmx help COMMAND     (or pmx COMMAND --help)\n\n"
         << kFormats
-        << "The store commands work on DIR/database/templates.pmr, DIR/database/colors.pmr and\n"
-           "DIR/indexes.ini; DIR is the folder that holds pmx unless --dir names another.\n"
+        << "The store commands work on the window's files: database/templates.pmr,\n"
+           "database/colors.pmr and indexes.ini beside pmx when that folder is writable,\n"
+           "else in ~/.local/share/pigmenta and ~/.config/pigmenta (XDG_DATA_HOME,\n"
+           "XDG_CONFIG_HOME); `pmx where` prints them. --dir DIR keeps them all in DIR.\n"
         << kPositions << "\nCommands:\n";
     for (const Command* c : leaves()) {
         out << "  " << synopsis(*c) << "\n      " << c->summary << '\n';
         if (!c->example.empty()) out << "      e.g. " << c->example << '\n';
     }
     out << "\nOptions:\n"
-           "  --dir DIR      the program folder whose stores the store commands use\n"
+           "  --dir DIR      the folder that holds every file the store commands use\n"
            "  --json         (after a command that offers it) print the result as JSON\n"
            "  -h, --help     this help\n"
            "  --version      print the version\n\n"
@@ -351,6 +357,7 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
         if (dir->empty()) return call.usage("--dir needs a folder, not an empty name");
         call.dir = *dir;
         call.dir_error.clear();
+        call.dir_given = true;
     }
     if (!slot) return call.usage("no command given");
     const Command& row = *slot->row;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "colour/colour_input.h"
+#include "prefs/user_folders.h"
 
 namespace pm::cli {
 
@@ -46,6 +47,7 @@ struct Call {
     bool json = false;                  // --json was given
     std::string dir;                    // program folder ("" when unknown)
     std::string dir_error;              // why it is unknown
+    bool dir_given = false;             // --dir: every file lives in that folder
     bool reported = false;              // a failure line was printed
 
     bool has(std::string_view option) const { return options.find(option) != options.end(); }
@@ -56,6 +58,8 @@ struct Call {
     int usage(std::string_view message);
     // The program folder (--dir or the executable's); throws Failure when unknown.
     std::filesystem::path folder() const;
+    // Where the files are: all in --dir, else as the window decides them.
+    Folders folders() const;
 };
 
 // An option of a command: a flag when `value` is empty, otherwise it takes a

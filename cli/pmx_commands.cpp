@@ -38,6 +38,7 @@ int RunColorsEmpty(Call&);
 int RunColorsExport(Call&);
 int RunColorsImport(Call&);
 int RunCounters(Call&);
+int RunWhere(Call&);
 int RunCss(Call&);
 int RunContrast(Call&);
 
@@ -99,6 +100,10 @@ const std::vector<Command>& Commands() {
          true, RunContrast},
         {"counters", "", 0, 0, "Writes the next id and the total of both stores.", "pmx counters", {}, true,
          RunCounters},
+        {"where", "", 0, 0,
+         "Writes the folders pmx and the window use: program (languages, help), config (settings.ini, "
+         "workspace.ini, indexes.ini) and data (database/).",
+         "pmx where", {}, true, RunWhere},
         {"help", "[COMMAND...]", 0, kAny, "Shows the help of pmx or of a command.", "pmx help convert", {}, false,
          RunHelp},
     };

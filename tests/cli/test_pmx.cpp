@@ -194,6 +194,41 @@ TEST_F(PmxStores, ColoursEndToEnd) {
     EXPECT_EQ(run({"counters"}).out, "templates next 0\ntemplates total 0\ncolors next 2\ncolors total 1\n");
 }
 
+// A program folder pmx cannot write (here: one that is not there) sends the
+// files to the XDG folders; --dir keeps them all in its folder.
+TEST_F(PmxStores, WhereAndPerUserFilesBesideAReadOnlyProgram) {
+    ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir / "dat").c_str(), 1);
+    const std::string program = (dir / "missing" / "lib").string();
+    const auto user = [&](std::vector<std::string> args) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int status = pm::cli::Run(args, in, out, err, program);
+        return Result{status, out.str(), err.str()};
+    };
+    const std::string config = (dir / "cfg" / "pigmenta").string(), data = (dir / "dat" / "pigmenta").string();
+    EXPECT_EQ(user({"where"}).out, "program: " + program + "\nconfig: " + config + "\ndata: " + data + "\n");
+    EXPECT_EQ(run({"where"}).out, "program: " + dir.string() + "\nconfig: " + dir.string() + "\ndata: " + dir.string() + "\n");
+
+    // Before the first write the lists are empty and nothing is made.
+    for (const char* store : {"templates", "colors"}) {
+        const auto r = user({store, "list"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists(dir / "cfg"));
+    EXPECT_FALSE(fs::exists(dir / "dat"));
+
+    EXPECT_EQ(user({"colors", "add", "Sky", "Page header", "rgb", "135", "206", "235"}).status, 0);
+    EXPECT_EQ(user({"colors", "list"}).out, "0\tSky\t135\t206\t235\tPage header\n");
+    EXPECT_EQ(user({"templates", "list"}).out, "");
+    EXPECT_EQ(slurp(fs::path(data) / "database" / "templates.pmr"), "");
+    EXPECT_NE(slurp(fs::path(config) / "indexes.ini").find("custom=1"), std::string::npos);
+    EXPECT_EQ(slurp(dir / "database" / "colors.pmr"), "") << "the --dir folder is untouched";
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(PmxStores, RefusalsAndFailuresWriteNothing) {
     EXPECT_EQ(run({"templates", "add", "Hash", "#%R%G%B"}).status, 0);
     const std::string before = slurp(dir / "database" / "templates.pmr") + slurp(dir / "indexes.ini");
