@@ -32,3 +32,4 @@ add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
           -P ${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake
   COMMENT "Removing the installed files")
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -12,7 +12,9 @@ ensure_packages \
   appstream desktop-file-utils \
   dbus-daemon openbox \
   python3 zsh man-db groff-base \
-  g++-aarch64-linux-gnu qemu-user
+  g++-aarch64-linux-gnu qemu-user \
+  lintian dpkg-dev \
+  at-spi2-core python3-pyatspi
 # The independent CSS colour implementation the web colour tests compare with.
 ensure_culori
 
