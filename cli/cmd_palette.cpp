@@ -16,7 +16,9 @@ int RunColorsExport(Call& call) {
     const auto format = palette::FormatNamed(call.operands.at(0));
     if (!format)
         throw UsageError("FORMAT must be gpl, css, json or ase, not '" + ShownInput(call.operands.at(0)) + "'");
-    const std::string content = palette::Export(store::LoadColours(store::Location{call.folder(), {}}), *format);
+    const std::string content = palette::Export(StoresNotMadeYet(call.folders()) ? std::vector<store::ColourRecord>()
+                                                                      : store::LoadColours(StoreLocation(call.folders())),
+                                                 *format);
     if (call.operands.size() < 2) {
         call.out.write(content.data(), static_cast<std::streamsize>(content.size()));
         return kOk;
@@ -39,7 +41,9 @@ int RunColorsImport(Call& call) {
         throw Failure(ShownInput(file) + ": " + e.what());
     }
     // One locked store operation for the whole file.
-    store::AddColours(store::Location{call.folder(), {}}, colours);
+    const Folders folders = call.folders();
+    PrepareForWrite(folders);
+    store::AddColours(StoreLocation(folders), colours);
     return kOk;
 }
 
