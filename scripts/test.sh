@@ -14,7 +14,8 @@ ensure_packages \
   python3 zsh man-db groff-base \
   g++-aarch64-linux-gnu qemu-user \
   lintian dpkg-dev \
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi \
+  clang-format
 # The independent CSS colour implementation the web colour tests compare with.
 ensure_culori
 

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs the .clang-tidy checks over the Qt-free core and pmx (the windows need
+# their generated moc files; build first). Usage: scripts/tidy.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+[ -f "$build/compile_commands.json" ] || { echo "configure $build first (cmake -S . -B $build)"; exit 1; }
+mapfile -t files < <(git ls-files 'colour/*.cpp' 'output/*.cpp' 'store/*.cpp' 'prefs/*.cpp' 'cli/*.cpp' \
+  | grep -v '/unit_')
+clang-tidy -p "$build" --quiet "${files[@]}"
