@@ -6,6 +6,7 @@
 #include "main/single_instance.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
+#include "picker/pick_only.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,6 +21,14 @@ int main(int argc, char** argv) {
     QApplication::setFont(pm::gui::ProgramFont());
     pm::gui::CreateWindows();
     QApplication::setWindowIcon(pm::gui::windows().pmx_main->windowIcon());
+    const QStringList args = QApplication::arguments();
+    if (args.contains(QStringLiteral("--pick"))) {
+        pm::gui::PickOnlyOptions pick;
+        pick.copy = !args.contains(QStringLiteral("--no-copy"));
+        const int status = pm::gui::RunPickOnly(pick);
+        pm::gui::DestroyWindows();
+        return status;
+    }
     pm::gui::windows().pmx_main->show();
     const int rc = QApplication::exec();
     pm::gui::DestroyWindows();

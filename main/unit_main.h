@@ -53,6 +53,8 @@ public:
     void ConvertColors(pm::ColourList list, int type);
     void MainFormatOutput();
     void FillTemplate();
+    // The template text chosen in slot 0, 1 or 2; empty when none is chosen.
+    std::string SlotTemplate(int slot) const;
     void FillCustom();
     void LoadWorkspace();
     void Language(int language);

@@ -1,5 +1,6 @@
 #include "main/unit_main.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <charconv>
@@ -28,6 +29,14 @@ std::int32_t ChannelValue(const QLabel* label) {
 }
 
 }  // namespace
+
+std::string Tpmx_main::SlotTemplate(int slot) const {
+    const QComboBox* combos[] = {TO_Template_One, TO_Template_Two, TO_Template_Three};
+    if (slot < 0 || slot > 2) return {};
+    const int k = combos[slot]->currentIndex();
+    if (k < 0 || k >= static_cast<int>(TemplateTexts.size())) return {};
+    return TemplateTexts[static_cast<std::size_t>(k)];
+}
 
 void Tpmx_main::SB_PickerClick() {
     auto& w = pm::gui::windows();

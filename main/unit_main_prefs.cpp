@@ -96,6 +96,12 @@ void SetColumn(QWidget* control, int column, const QString& text) {
     }
 }
 
+void SetItem(QWidget* control, int index, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (index >= 0 && index < combo->count()) combo->setItemText(index, text);
+    }
+}
+
 void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
     if (target.kind == pm::TargetKind::Title) {
         window->setWindowTitle(text);
@@ -113,6 +119,9 @@ void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
             break;
         case pm::TargetKind::Column:
             SetColumn(control, target.column, text);
+            break;
+        case pm::TargetKind::Item:
+            SetItem(control, target.column, text);
             break;
         case pm::TargetKind::Title:
             break;

@@ -2,7 +2,11 @@
 # the screen samplers belong to the window library.
 target_sources(pmcore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pick_text.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pick_text.h)
+  ${CMAKE_CURRENT_LIST_DIR}/pick_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/pick_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pick_options.h
+  ${CMAKE_CURRENT_LIST_DIR}/pick_history.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pick_history.h)
 
 if(PIGMENTA_BUILD_GUI)
   target_sources(pmgui PRIVATE
@@ -10,6 +14,10 @@ if(PIGMENTA_BUILD_GUI)
     ${CMAKE_CURRENT_LIST_DIR}/unit_picker.h
     ${CMAKE_CURRENT_LIST_DIR}/qt_loupe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_loupe.h
+    ${CMAKE_CURRENT_LIST_DIR}/qt_still_pick.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pick_only.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pick_only.h
+    ${CMAKE_CURRENT_LIST_DIR}/qt_still_pick.h
     ${CMAKE_CURRENT_LIST_DIR}/picker_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picker_art.h
     ${CMAKE_CURRENT_LIST_DIR}/screen_sampler.cpp

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "picker/screen_sampler.h"
 
 namespace pm::gui {
@@ -30,6 +32,18 @@ QPoint TPickLoupe::Place(QPoint pointer, QSize size, QRect screen, int gap) {
     return {x, y};
 }
 
+int TPickLoupe::RadiusFor(int zoom) {
+    const int across = (2 * kRadius + 1) * kZoom / std::max(1, zoom);
+    return std::max(2, (across - 1) / 2);
+}
+
+void TPickLoupe::SetZoom(int zoom) {
+    zoom_ = std::max(1, zoom);
+    const int side = (2 * Radius() + 1) * zoom_ + 2;
+    setFixedSize(side, side);
+    if (active_ && isVisible()) UpdateNow(device_, logical_);
+}
+
 void TPickLoupe::Follow(QPoint devicePoint, QPoint logicalPointer) {
     device_ = devicePoint;
     logical_ = logicalPointer;
@@ -45,7 +59,9 @@ void TPickLoupe::Refresh() {
 }
 
 void TPickLoupe::UpdateNow(QPoint devicePoint, QPoint logicalPointer) {
-    pixels_ = sampler().Around(devicePoint, kRadius);
+    device_ = devicePoint;
+    logical_ = logicalPointer;
+    pixels_ = (source_ ? *source_ : sampler()).Around(devicePoint, Radius());
     if (pixels_.isNull()) {
         hide();
         return;
@@ -68,7 +84,8 @@ void TPickLoupe::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     if (!pixels_.isNull()) p.drawImage(QRect(1, 1, width() - 2, height() - 2), pixels_);  // nearest neighbour
     // Frame the sampled pixel in black and white so it shows on any colour.
-    const QRect centre(1 + kRadius * kZoom, 1 + kRadius * kZoom, kZoom, kZoom);
+    const int r = pixels_.isNull() ? Radius() : pixels_.width() / 2;
+    const QRect centre(1 + r * zoom_, 1 + r * zoom_, zoom_, zoom_);
     p.setPen(Qt::black);
     p.drawRect(centre.adjusted(-2, -2, 1, 1));
     p.setPen(Qt::white);

@@ -16,10 +16,19 @@ class ScreenSampler;
 class TPickLoupe : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kRadius = 6;  // pixels on each side of the sampled one
+    static constexpr int kRadius = 6;  // pixels on each side of the sampled one, at kZoom
     static constexpr int kZoom = 8;
     static constexpr int kGap = 24;    // between the pointer and the loupe
     static constexpr int kSide = (2 * kRadius + 1) * kZoom + 2;
+
+    // The wheel changes the magnification; the loupe keeps about its size,
+    // showing fewer pixels the larger they are.
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom_; }
+    int Radius() const { return RadiusFor(zoom_); }
+    static int RadiusFor(int zoom);
+    // Where the pixels come from (null: the process-wide sampler).
+    void SetSource(ScreenSampler* source) { source_ = source; }
 
     explicit TPickLoupe(QWidget* parent = nullptr);
 
@@ -47,6 +56,8 @@ private:
     QPoint logical_;
     bool queued_ = false;
     bool active_ = false;
+    int zoom_ = kZoom;
+    ScreenSampler* source_ = nullptr;
 };
 
 }  // namespace pm::gui

@@ -6,6 +6,10 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
+#include "picker/pick_options.h"
 #include "picker/portal_sampler.h"
 #ifdef PIGMENTA_HAVE_XCB
 #include "picker/x11_sampler.h"
@@ -90,6 +94,53 @@ QImage CutAround(const QImage& source, QPoint origin, QPoint centre, int radius)
     return out;
 }
 
+std::uint32_t ScreenSampler::SampleSquare(QPoint* where, int side) {
+    QPoint at;
+    const std::uint32_t one = SampleUnderPointer(&at);
+    if (where) *where = at;
+    if (side <= 1 || one == kUnreadablePixel) return one;
+    const int radius = side / 2;
+    const QImage square = Around(at, radius);
+    if (square.isNull()) return one;
+    const QRect bounds = DeviceBounds();
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(side * side));
+    for (int y = 0; y < square.height(); ++y) {
+        for (int x = 0; x < square.width(); ++x) {
+            const QPoint p = at + QPoint(x - radius, y - radius);
+            if (!bounds.isEmpty() && !bounds.contains(p)) continue;
+            const QRgb c = square.pixel(x, y);
+            pixels.push_back(PixelFromRgb(qRed(c), qGreen(c), qBlue(c)));
+        }
+    }
+    return AveragePixels(pixels);
+}
+
+bool ScreenSampler::MovePointer(QPoint delta) {
+    QCursor::setPos(QCursor::pos() + delta);
+    return true;
+}
+
+// ---- still picture ------------------------------------------------------------
+
+TStillSampler::TStillSampler(QImage img) : image(std::move(img)), point(image.rect().center()) {}
+
+std::uint32_t TStillSampler::SampleUnderPointer(QPoint* where) {
+    if (where) *where = point;
+    return PixelOf(image, point);
+}
+
+QImage TStillSampler::Around(QPoint devicePoint, int radius) {
+    return CutAround(image, QPoint(0, 0), devicePoint, radius);
+}
+
+bool TStillSampler::MovePointer(QPoint delta) {
+    const QRect r = image.rect();
+    point = QPoint(std::clamp(point.x() + delta.x(), r.left(), std::max(r.left(), r.right())),
+                   std::clamp(point.y() + delta.y(), r.top(), std::max(r.top(), r.bottom())));
+    return true;
+}
+
 // ---- fake -------------------------------------------------------------------
 
 std::uint32_t TFakeSampler::SampleUnderPointer(QPoint* where) {
@@ -115,6 +166,17 @@ void TFakeSampler::PickAsync(QWidget* window, std::function<void(const PickAnswe
     }
     pending = std::move(done);
     if (!holdAsync) Answer();
+}
+
+bool TFakeSampler::MovePointer(QPoint delta) {
+    if (!movable) return false;
+    pointer += delta;
+    return true;
+}
+
+void TFakeSampler::ScreenshotAsync(QWidget*, std::function<void(const ShotAnswer&)> done) {
+    ++shots;
+    done(shotAnswer);
 }
 
 void TFakeSampler::Answer() {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -41,16 +42,44 @@ public:
     // loupe; pixels off the screen are grey. A null image when unreadable.
     virtual QImage Around(QPoint devicePoint, int radius) = 0;
 
+    // The device rectangle that can be read; empty when not known.
+    virtual QRect DeviceBounds() const { return {}; }
+
+    // The mean colour of the side x side square centred under the pointer
+    // (side 1: the one pixel); pixels off the screen do not count.
+    virtual std::uint32_t SampleSquare(QPoint* where, int side);
+
+    // Moves the pointer by a number of device pixels (the picker's arrow
+    // keys); false where the platform does not let a program move it.
+    virtual bool MovePointer(QPoint delta);
+
     // One-shot pick for asynchronous samplers: `done` runs later on the
     // window thread with the picked pixel, or with ok == false.
     struct PickAnswer {
         bool ok = false;
         bool cancelled = false;  // the user dismissed the pick: nothing changes
+        bool noPortal = false;   // nobody answers on the bus at all; otherwise a
+                                 // failed pick may still be had from a screenshot
         std::uint32_t pixel = 0;
-        QString problem;         // shown in the picker window when !ok && !cancelled
+        QString problem;         // why, for reports; the window shows its own text
     };
     virtual void PickAsync(QWidget* /*window*/, std::function<void(const PickAnswer&)> done) {
         PickAnswer a;
+        a.noPortal = true;
+        a.problem = QStringLiteral("This screen cannot be read.");
+        done(a);
+    }
+
+    // One still picture of the whole desktop, for picking from it where the
+    // colour pick is missing: `done` runs later with the image or a problem.
+    struct ShotAnswer {
+        bool ok = false;
+        bool cancelled = false;
+        QImage image;
+        QString problem;
+    };
+    virtual void ScreenshotAsync(QWidget* /*window*/, std::function<void(const ShotAnswer&)> done) {
+        ShotAnswer a;
         a.problem = QStringLiteral("This screen cannot be read.");
         done(a);
     }
@@ -76,12 +105,35 @@ public:
     bool holdAsync = false;  // keep the answer until Answer() is called
     std::function<void(const PickAnswer&)> pending;
 
+    ShotAnswer shotAnswer;
+    int shots = 0;
+    bool movable = true;  // MovePointer moves `pointer`
+
     QString Name() const override { return QStringLiteral("fake"); }
     bool IsAsync() const override { return async; }
     std::uint32_t SampleUnderPointer(QPoint* where) override;
     QImage Around(QPoint devicePoint, int radius) override;
+    QRect DeviceBounds() const override { return desktop.rect(); }
+    bool MovePointer(QPoint delta) override;
     void PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) override;
+    void ScreenshotAsync(QWidget* window, std::function<void(const ShotAnswer&)> done) override;
     void Answer();
+};
+
+// A still picture standing for the desktop, with a point of its own instead
+// of the pointer: the screenshot a picker picks from where the live screen
+// cannot be read.
+class TStillSampler : public ScreenSampler {
+public:
+    explicit TStillSampler(QImage image);
+    QImage image;
+    QPoint point;
+
+    QString Name() const override { return QStringLiteral("still"); }
+    std::uint32_t SampleUnderPointer(QPoint* where) override;
+    QImage Around(QPoint devicePoint, int radius) override;
+    QRect DeviceBounds() const override { return image.rect(); }
+    bool MovePointer(QPoint delta) override;
 };
 
 // Qt's grab of one pixel; serves platforms without a sampler of their own.

@@ -1,8 +1,13 @@
 #include "picker/unit_picker.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -16,11 +21,14 @@
 #include "main/seams.h"
 #include "main/unit_main.h"
 #include "main/windows.h"
+#include "picker/pick_history.h"
 #include "picker/pick_text.h"
 #include "picker/picker_art.h"
 #include "picker/qt_loupe.h"
+#include "picker/qt_still_pick.h"
 #include "picker/screen_sampler.h"
 #include "prefs/ini_file.h"
+#include "prefs/settings.h"
 
 using pm::gui::ToQ;
 
@@ -56,13 +64,35 @@ QToolButton* MakePictureButton(QWidget* parent, const char* name, const QPixmap&
     return b;
 }
 
+QColor ColourOf(std::uint32_t pixel) {
+    // The unreadable value is no colour: white, the colour its FF FF FF
+    // labels name.
+    if (pixel == pm::kUnreadablePixel) return Qt::white;
+    return QColor(static_cast<int>(pixel & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                  static_cast<int>((pixel >> 16) & 0xFF));
+}
+
+QLabel* MakeNotice(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(62, 6, 101, 53);
+    l->hide();
+    return l;
+}
+
+// The notation names as the output panel captions them; names, not texts.
+const char* const kCopyNotations[] = {"Delphi", "C / C++", "Visual Basic", "Java", "HTML / CSS", "PHP / GD"};
+
 }  // namespace
 
 Tpmx_picker::Tpmx_picker(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("pmx_picker"));
     setWindowTitle(kIdleCaption);
-    setFixedSize(168, 104);
+    setFixedSize(168, 226);
     setFont(pm::gui::ProgramFont());
 
     PI_Front = MakePictureButton(this, "PI_Front", pm::gui::PickPicture(false));
@@ -87,13 +117,9 @@ Tpmx_picker::Tpmx_picker(QWidget* parent)
     PI_Shape->SetBrushColor(Qt::black);
     PI_Shape->setToolTip(QStringLiteral("Currently Picked Color"));
 
-    PI_Status = new QLabel(this);
-    PI_Status->setObjectName(QStringLiteral("PI_Status"));
-    PI_Status->setTextFormat(Qt::PlainText);
-    PI_Status->setWordWrap(true);
-    PI_Status->setAlignment(Qt::AlignCenter);
-    PI_Status->setGeometry(62, 6, 101, 53);
-    PI_Status->hide();
+    PI_NoPortal = MakeNotice(this, "PI_NoPortal", QStringLiteral("No desktop portal can give a color here."));
+    PI_PortalFailed =
+        MakeNotice(this, "PI_PortalFailed", QStringLiteral("The desktop portal could not pick a color."));
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -114,6 +140,51 @@ Tpmx_picker::Tpmx_picker(QWidget* parent)
 
     Loupe = new pm::gui::TPickLoupe(this);
 
+    // New controls go below the classic ones: two rows of history swatches,
+    // then the averaging and the copy settings.
+    for (int i = 0; i < static_cast<int>(PI_History.size()); ++i) {
+        auto* s = new TShape(this);
+        s->setObjectName(QStringLiteral("PI_History_%1").arg(i + 1));
+        s->setGeometry(8 + (i % 8) * 19, 104 + (i / 8) * 19, 17, 17);
+        s->setToolTip(QStringLiteral("Click To Use This Color"));
+        s->hide();
+        connect(s, &TShape::MouseDown, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+            PI_HistoryClick(i);
+        });
+        PI_History[static_cast<std::size_t>(i)] = s;
+    }
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setGeometry(8, 146, 153, 1);
+    Shape2->setFrameShape(QFrame::HLine);
+    Shape2->setFrameShadow(QFrame::Plain);
+
+    PI_Average_Label = new QLabel(QStringLiteral("Average:"), this);
+    PI_Average_Label->setObjectName(QStringLiteral("PI_Average_Label"));
+    PI_Average_Label->setTextFormat(Qt::PlainText);
+    PI_Average_Label->setGeometry(8, 154, 80, 20);
+    PI_Average = new QComboBox(this);
+    PI_Average->setObjectName(QStringLiteral("PI_Average"));
+    PI_Average->setGeometry(90, 154, 71, 20);
+    PI_Average->addItems({QStringLiteral("1 \u00D7 1"), QStringLiteral("3 \u00D7 3"), QStringLiteral("5 \u00D7 5")});
+    PI_Average_Label->setBuddy(PI_Average);
+
+    PI_Copy_Label = new QLabel(QStringLiteral("Copy after picking:"), this);
+    PI_Copy_Label->setObjectName(QStringLiteral("PI_Copy_Label"));
+    PI_Copy_Label->setTextFormat(Qt::PlainText);
+    PI_Copy_Label->setGeometry(8, 178, 153, 16);
+    PI_Copy = new QComboBox(this);
+    PI_Copy->setObjectName(QStringLiteral("PI_Copy"));
+    PI_Copy->setGeometry(8, 196, 153, 22);
+    PI_Copy->addItem(QStringLiteral("Nothing"));
+    for (const char* name : kCopyNotations) PI_Copy->addItem(QString::fromLatin1(name));
+    for (int slot = 1; slot <= 3; ++slot) PI_Copy->addItem(QStringLiteral("Template Slot %1").arg(slot));
+    PI_Copy_Label->setBuddy(PI_Copy);
+    setTabOrder(Button2, PI_Average);
+    setTabOrder(PI_Average, PI_Copy);
+    connect(PI_Average, &QComboBox::currentIndexChanged, this, &Tpmx_picker::PI_AverageChange);
+    connect(PI_Copy, &QComboBox::currentIndexChanged, this, &Tpmx_picker::PI_CopyChange);
+
     // The place before the first showing (what a workspace save writes then).
     move(366, 107);
     FormCreate();
@@ -121,7 +192,39 @@ Tpmx_picker::Tpmx_picker(QWidget* parent)
 
 Tpmx_picker::~Tpmx_picker() = default;
 
-void Tpmx_picker::FormCreate() { PI_Pick->setIcon(PI_Front->icon()); }
+void Tpmx_picker::FormCreate() {
+    PI_Pick->setIcon(PI_Front->icon());
+    try {
+        LoadOptionsAndHistory();
+    } catch (const std::exception&) {
+        // Unreadable settings give the defaults, as everywhere.
+    }
+}
+
+void Tpmx_picker::LoadOptionsAndHistory() {
+    const auto settings = pm::SettingsFile(pm::gui::ProgramDir());
+    Options = pm::LoadPickerOptions(settings);
+    History = pm::LoadPickHistory(pm::PickHistoryFile(settings));
+    {
+        const QSignalBlocker quietA(PI_Average);
+        const QSignalBlocker quietC(PI_Copy);
+        PI_Average->setCurrentIndex(Options.average / 2);
+        PI_Copy->setCurrentIndex(Options.copy);
+    }
+    ShowHistory();
+}
+
+void Tpmx_picker::ShowHistory() {
+    for (std::size_t i = 0; i < PI_History.size(); ++i) {
+        TShape* s = PI_History[i];
+        if (i < History.size()) {
+            s->SetBrushColor(ColourOf(History[i]));
+            s->show();
+        } else {
+            s->hide();
+        }
+    }
+}
 
 void Tpmx_picker::FormShow() {
     if (!FirstShow) return;
@@ -148,47 +251,102 @@ void Tpmx_picker::hideEvent(QHideEvent* event) {
     // Closing while a button is still held (Escape) must not leave the
     // pointer grabbed or the loupe on screen.
     if (Picking) PI_PickMouseUp();
+    if (Quick) QuickCancel();
     QDialog::hideEvent(event);
 }
 
 bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PI_Pick) {
+    if (watched != PI_Pick) return QDialog::eventFilter(watched, event);
+    if (Quick) {
+        // Pointer and keyboard are captured by the pick button meanwhile.
         switch (event->type()) {
+            case QEvent::MouseMove:
+                QuickSample();
+                return true;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                PI_PickMouseDown();
-                return false;
-            case QEvent::MouseMove:
-                PI_PickMouseMove();
-                return false;
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+                    QuickCancel();
+                else
+                    QuickTake();
+                return true;
             case QEvent::MouseButtonRelease:
-                PI_PickMouseUp();
-                return false;
+                return true;
+            case QEvent::Wheel: {
+                const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+                if (steps != 0) QuickZoom(steps);
+                return true;
+            }
+            case QEvent::ShortcutOverride:
+                event->accept();  // every key is the picker's while it picks
+                return true;
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+                switch (key->key()) {
+                    case Qt::Key_Left: QuickMove({-step, 0}); break;
+                    case Qt::Key_Right: QuickMove({step, 0}); break;
+                    case Qt::Key_Up: QuickMove({0, -step}); break;
+                    case Qt::Key_Down: QuickMove({0, step}); break;
+                    case Qt::Key_Return:
+                    case Qt::Key_Enter: QuickTake(); break;
+                    case Qt::Key_Escape: QuickCancel(); break;
+                    default: break;
+                }
+                return true;  // not the window's default button, not its Escape
+            }
+            case QEvent::KeyRelease:
+                return true;
             default:
-                break;
+                return QDialog::eventFilter(watched, event);
         }
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            pressAt_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            dragged_ = false;
+            before_ = shown_;
+            PI_PickMouseDown();
+            return false;
+        case QEvent::MouseMove:
+            if (Picking && (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pressAt_)
+                                   .manhattanLength() >= QApplication::startDragDistance())
+                dragged_ = true;
+            PI_PickMouseMove();
+            return false;
+        case QEvent::MouseButtonRelease: {
+            const bool click = Picking && !dragged_ &&
+                               (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pressAt_)
+                                       .manhattanLength() < QApplication::startDragDistance();
+            const bool async = pm::gui::sampler().IsAsync();
+            PI_PickMouseUp();
+            // A click starts the quick road; on the portal the press has
+            // already asked for its one colour.
+            if (click && !async) StartQuickPick();
+            return false;
+        }
+        default:
+            break;
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void Tpmx_picker::ShowPixel(std::uint32_t pixel) {
+    shown_ = pixel;
     const pm::PickTexts t = pm::PixelTexts(pixel);
     Label4->setText(ToQ(t.red));
     Label5->setText(ToQ(t.green));
     Label6->setText(ToQ(t.blue));
-    // The unreadable value is no colour: the swatch shows white, the colour
-    // its FF FF FF labels name, so Save and "Use Picked Color" agree with them.
-    if (pixel == pm::kUnreadablePixel)
-        PI_Shape->SetBrushColor(Qt::white);
-    else
-        PI_Shape->SetBrushColor(QColor(static_cast<int>(pixel & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
-                                       static_cast<int>((pixel >> 16) & 0xFF)));
+    // The swatch shows white for the unreadable value, the colour its FF FF FF
+    // labels name, so Save and "Use Picked Color" agree with them.
+    PI_Shape->SetBrushColor(ColourOf(pixel));
 }
 
-void Tpmx_picker::ShowProblem(const QString& text) {
-    const bool problem = !text.isEmpty();
-    PI_Status->setText(text);
-    PI_Status->setVisible(problem);
+void Tpmx_picker::ShowProblem(Problem which) {
+    const bool problem = which != Problem::None;
+    PI_NoPortal->setVisible(which == Problem::NoPortal);
+    PI_PortalFailed->setVisible(which == Problem::PortalFailed);
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
                        static_cast<QWidget*>(PI_Shape)})
@@ -200,16 +358,13 @@ void Tpmx_picker::PI_PickMouseDown() {
         Picking = true;
         PI_Pick->setIcon(PI_Back->icon());
         setWindowTitle(kActiveCaption);
-        ShowProblem(QString());
+        ShowProblem(Problem::None);
         auto& s = pm::gui::sampler();
         if (s.IsAsync()) {
             // The portal picks on its own screen: its one answer stands for
-            // the whole drag.
+            // the whole drag, and a press is the quick road's click as well.
             s.PickAsync(this, [this](const pm::gui::ScreenSampler::PickAnswer& a) {
-                if (a.ok)
-                    ShowPixel(a.pixel);
-                else if (!a.cancelled)
-                    ShowProblem(a.problem);
+                AsyncAnswered(a.ok, a.cancelled, a.pixel, a.noPortal);
             });
         } else {
             PI_Pick->grabMouse();
@@ -242,6 +397,182 @@ void Tpmx_picker::PI_PickMouseUp() {
 void Tpmx_picker::EndPick() {
     if (QWidget::mouseGrabber() == PI_Pick) PI_Pick->releaseMouse();
     Loupe->Stop();
+}
+
+// ---- the quick road -------------------------------------------------------------
+
+pm::gui::ScreenSampler& Tpmx_picker::Live() {
+    if (still_) return still_->Sampler();
+    return pm::gui::sampler();
+}
+
+void Tpmx_picker::StartQuickPick() {
+    try {
+        ShowProblem(Problem::None);
+        before_ = shown_;
+        auto& s = pm::gui::sampler();
+        if (s.IsAsync()) {
+            s.PickAsync(this, [this](const pm::gui::ScreenSampler::PickAnswer& a) {
+                AsyncAnswered(a.ok, a.cancelled, a.pixel, a.noPortal);
+            });
+            return;
+        }
+        Quick = true;
+        PI_Pick->setIcon(PI_Back->icon());
+        setWindowTitle(kActiveCaption);
+        PI_Pick->setMouseTracking(true);
+        PI_Pick->grabMouse(Qt::CrossCursor);
+        PI_Pick->grabKeyboard();
+        Loupe->SetSource(nullptr);
+        Loupe->SetZoom(zoom_);
+        QuickSample();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_picker::AsyncAnswered(bool taken, bool cancelled, std::uint32_t pixel, bool noPortal) {
+    try {
+        if (taken) {
+            ShowPixel(pixel);
+            Taken(pixel);
+            emit QuickFinished(true);
+        } else if (cancelled) {
+            emit QuickFinished(false);
+        } else if (noPortal) {
+            ShowProblem(Problem::NoPortal);
+            emit QuickFinished(false);
+        } else {
+            // The portal has no colour pick or refused it: one still picture
+            // of the desktop, picked from full-screen.
+            pm::gui::sampler().ScreenshotAsync(this, [this](const pm::gui::ScreenSampler::ShotAnswer& a) {
+                if (a.ok && !a.image.isNull()) {
+                    OpenStill(a.image);
+                    return;
+                }
+                if (!a.cancelled) ShowProblem(Problem::PortalFailed);
+                emit QuickFinished(false);
+            });
+        }
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_picker::OpenStill(const QImage& shot) {
+    still_ = std::make_unique<pm::gui::TStillPick>(shot);
+    Still = still_.get();
+    Quick = true;
+    setWindowTitle(kActiveCaption);
+    connect(Still, &pm::gui::TStillPick::Moved, this, &Tpmx_picker::QuickSample);
+    connect(Still, &pm::gui::TStillPick::Taken, this, &Tpmx_picker::QuickTake);
+    connect(Still, &pm::gui::TStillPick::Cancelled, this, &Tpmx_picker::QuickCancel);
+    connect(Still, &pm::gui::TStillPick::Zoomed, this, &Tpmx_picker::QuickZoom);
+    Still->Open();
+    QuickSample();
+}
+
+void Tpmx_picker::QuickSample() {
+    if (!Quick) return;
+    try {
+        QPoint where;
+        const std::uint32_t p = Live().SampleSquare(&where, Options.average);
+        ShowPixel(p);
+        if (Still)
+            Still->ShowReading(p, zoom_);
+        else
+            Loupe->Follow(where, QCursor::pos());
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_picker::QuickMove(QPoint delta) {
+    if (!Quick) return;
+    Live().MovePointer(delta);
+    if (Still) Still->update();
+    QuickSample();
+}
+
+void Tpmx_picker::QuickZoom(int steps) {
+    zoom_ = pm::StepZoom(zoom_, steps);
+    Loupe->SetZoom(zoom_);
+    if (Still) Still->ShowReading(shown_, zoom_);
+}
+
+void Tpmx_picker::QuickEnd() {
+    Quick = false;
+    if (QWidget::mouseGrabber() == PI_Pick) PI_Pick->releaseMouse();
+    if (QWidget::keyboardGrabber() == PI_Pick) PI_Pick->releaseKeyboard();
+    PI_Pick->setMouseTracking(false);
+    Loupe->Stop();
+    if (still_) {
+        still_->Close();
+        // Deleted later: this may run inside one of its own events.
+        still_.release()->deleteLater();
+        Still = nullptr;
+    }
+    PI_Pick->setIcon(PI_Front->icon());
+    setWindowTitle(kIdleCaption);
+}
+
+void Tpmx_picker::QuickTake() {
+    if (!Quick) return;
+    QPoint where;
+    const std::uint32_t p = Live().SampleSquare(&where, Options.average);
+    QuickEnd();
+    ShowPixel(p);
+    Taken(p);
+    emit QuickFinished(true);
+}
+
+void Tpmx_picker::QuickCancel() {
+    if (!Quick) return;
+    QuickEnd();
+    ShowPixel(before_);
+    emit QuickFinished(false);
+}
+
+void Tpmx_picker::Taken(std::uint32_t pixel) {
+    if (pixel == pm::kUnreadablePixel) return;
+    try {
+        std::string slot;
+        if (Options.copy >= pm::kCopyFirstSlot) {
+            if (Tpmx_main* main = pm::gui::windows().pmx_main) slot = main->SlotTemplate(Options.copy - pm::kCopyFirstSlot);
+        }
+        const std::string text = pm::PickCopyText(Options.copy, pixel, slot);
+        if (!text.empty()) pm::gui::seams().clipboard->SetText(ToQ(text));
+        History = pm::AddPick(pm::PickHistoryFile(pm::SettingsFile(pm::gui::ProgramDir())), pixel);
+        ShowHistory();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_picker::PI_HistoryClick(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= History.size()) return;
+    ShowProblem(Problem::None);
+    ShowPixel(History[static_cast<std::size_t>(index)]);
+}
+
+void Tpmx_picker::SaveOptions() {
+    try {
+        pm::SavePickerOptions(pm::SettingsFile(pm::gui::ProgramDir()), Options);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_picker::PI_AverageChange(int index) {
+    if (index < 0) return;
+    Options.average = 2 * index + 1;
+    SaveOptions();
+}
+
+void Tpmx_picker::PI_CopyChange(int index) {
+    if (index < 0) return;
+    Options.copy = index;
+    SaveOptions();
 }
 
 void Tpmx_picker::Button1Click() {

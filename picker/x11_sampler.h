@@ -24,6 +24,9 @@ public:
     QString Name() const override { return QStringLiteral("x11"); }
     std::uint32_t SampleUnderPointer(QPoint* where) override;
     QImage Around(QPoint devicePoint, int radius) override;
+    QRect DeviceBounds() const override {
+        return screens_.empty() ? QRect() : QRect(0, 0, screens_[current_].width, screens_[current_].height);
+    }
 
 private:
     struct Screen {

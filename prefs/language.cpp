@@ -43,6 +43,12 @@ TextTarget Column(std::string_view window, std::string_view object, int column) 
     return t;
 }
 
+TextTarget Item(std::string_view window, std::string_view object, int index) {
+    TextTarget t = Column(window, object, index);
+    t.kind = TargetKind::Item;
+    return t;
+}
+
 constexpr std::string_view kMain = "pmx_main";
 constexpr std::string_view kPicker = "pmx_picker";
 constexpr std::string_view kTemhelp = "pmx_temhelp";
@@ -155,6 +161,21 @@ std::vector<KeyTable> BuildTables() {
                           {"line-00", "Close", "", {Caption(kNet, "IN_Close"), Caption(kAbout, "Button1")}},
                           {"line-07-01", "Click And Hold To Pick Color", "", {Hint(kPicker, "PI_Pick")}},
                           {"line-07-02", "Currently Picked Color", "", {Hint(kPicker, "PI_Shape")}},
+                          {"line-07-03", "Average", ":", {Caption(kPicker, "PI_Average_Label")}},
+                          {"line-07-04", "Copy after picking", ":", {Caption(kPicker, "PI_Copy_Label")}},
+                          {"line-07-05", "Nothing", "", {Item(kPicker, "PI_Copy", 0)}},
+                          {"line-07-06", "Template Slot 1", "", {Item(kPicker, "PI_Copy", 7)}},
+                          {"line-07-07", "Template Slot 2", "", {Item(kPicker, "PI_Copy", 8)}},
+                          {"line-07-08", "Template Slot 3", "", {Item(kPicker, "PI_Copy", 9)}},
+                          {"line-07-09", "Click To Use This Color", "", {Hint(kPicker, "PI_History_1"), Hint(kPicker, "PI_History_2"), Hint(kPicker, "PI_History_3"), Hint(kPicker, "PI_History_4"), Hint(kPicker, "PI_History_5"), Hint(kPicker, "PI_History_6"), Hint(kPicker, "PI_History_7"), Hint(kPicker, "PI_History_8"), Hint(kPicker, "PI_History_9"), Hint(kPicker, "PI_History_10"), Hint(kPicker, "PI_History_11"), Hint(kPicker, "PI_History_12"), Hint(kPicker, "PI_History_13"), Hint(kPicker, "PI_History_14"), Hint(kPicker, "PI_History_15"), Hint(kPicker, "PI_History_16")}},
+                          {"line-07-10",
+                           "No desktop portal can give a color here.",
+                           "",
+                           {Caption(kPicker, "PI_NoPortal")}},
+                          {"line-07-11",
+                           "The desktop portal could not pick a color.",
+                           "",
+                           {Caption(kPicker, "PI_PortalFailed")}},
                           {"line-03", "Save", "", {Caption(kPicker, "Button1")}},
                           {"line-01", "Cancel", "", {Caption(kPicker, "Button2")}},
                       }});

@@ -24,6 +24,7 @@ enum class TargetKind {
     Caption,  // the text of a label, button, check box or group box
     Hint,     // the tool tip
     Column,   // the title of one column of a list
+    Item,     // one entry of a drop-down list (column: its index)
 };
 
 // One place a translated text goes.

@@ -2,12 +2,14 @@
 # with a fake sampler, the loupe and the portal answer.
 pm_core_test(test_pick_text
   ${CMAKE_CURRENT_LIST_DIR}/test_pick_text.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/test_x11_pixels.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/test_x11_pixels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_pick_quick.cpp)
 if(PIGMENTA_BUILD_GUI)
   pm_gui_test(test_picker
     ${CMAKE_CURRENT_LIST_DIR}/test_unit_picker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_picker_main.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_loupe_portal.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/test_loupe_portal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_quick_pick.cpp)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   target_link_libraries(test_picker PRIVATE Qt6::Test)
 endif()

@@ -64,19 +64,26 @@ TEST_F(Picker, MovingSamplesThePixelUnderThePointer) {
     }
 }
 
-TEST_F(Picker, PressAndReleaseWithoutMovingChangesNothing) {
+TEST_F(Picker, PressAndReleaseWithoutMovingStartsTheQuickRoadAndEscapeGivesBackTheColour) {
     sampling.fake->pixel = pm::PixelFromRgb(255, 0, 0);
     QTest::mousePress(picker.PI_Pick, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(picker.Picking);
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Color Picker: Active"));
     EXPECT_EQ(picker.PI_Pick->icon().cacheKey(), picker.PI_Back->icon().cacheKey());
+    EXPECT_EQ(sampling.fake->samples, 0);  // nothing is sampled on the press itself
     QTest::mouseRelease(picker.PI_Pick, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(picker.Picking);
+    EXPECT_TRUE(picker.Quick);
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Color Picker: Active"));
+    EXPECT_EQ(picker.Label4->text(), QStringLiteral("FF"));  // the readout follows the pointer
+    QTest::keyClick(picker.PI_Pick, Qt::Key_Escape);
+    EXPECT_FALSE(picker.Quick);
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Color Picker"));
     EXPECT_EQ(picker.PI_Pick->icon().cacheKey(), picker.PI_Front->icon().cacheKey());
-    EXPECT_EQ(sampling.fake->samples, 0);
     EXPECT_EQ(Labels(), (QStringList{QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00")}));
     EXPECT_EQ(picker.PI_Shape->BrushColor(), QColor(Qt::black));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
 }
 
 TEST_F(Picker, MovesWithoutAPressAreIgnored) {
@@ -164,19 +171,26 @@ TEST_F(Picker, NoPortalIsSaidInTheWindowAndTheLastSampleStays) {
     Drag();
     sampling.fake->async = true;
     sampling.fake->asyncAnswer = {};
-    sampling.fake->asyncAnswer.problem = QStringLiteral("No colour portal answered.");
+    sampling.fake->asyncAnswer.noPortal = true;
     Drag();
-    EXPECT_FALSE(picker.PI_Status->isHidden());
-    EXPECT_EQ(picker.PI_Status->text(), QStringLiteral("No colour portal answered."));
+    EXPECT_FALSE(picker.PI_NoPortal->isHidden());
+    EXPECT_EQ(picker.PI_NoPortal->text(), QStringLiteral("No desktop portal can give a color here."));
     EXPECT_TRUE(picker.PI_Shape->isHidden());  // no black swatch pretending to be a pick
+    EXPECT_EQ(sampling.fake->shots, 0);
     EXPECT_EQ(Labels(), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
     // A cancelled pick changes nothing and the next press clears the notice.
     sampling.fake->asyncAnswer = {};
     sampling.fake->asyncAnswer.cancelled = true;
     Drag();
-    EXPECT_TRUE(picker.PI_Status->isHidden());
+    EXPECT_TRUE(picker.PI_NoPortal->isHidden());
     EXPECT_FALSE(picker.PI_Shape->isHidden());
     EXPECT_EQ(picker.PI_Shape->BrushColor(), QColor(1, 2, 3));
+    // A portal without a colour pick, whose screenshot fails as well.
+    sampling.fake->asyncAnswer = {};
+    Drag();
+    EXPECT_EQ(sampling.fake->shots, 1);
+    EXPECT_FALSE(picker.PI_PortalFailed->isHidden());
+    EXPECT_TRUE(picker.PI_NoPortal->isHidden());
 }
 
 }  // namespace

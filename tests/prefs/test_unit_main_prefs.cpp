@@ -132,6 +132,10 @@ protected:
             return tree && t.column < tree->columnCount() ? tree->headerItem()->text(t.column)
                                                           : QStringLiteral("<no column>");
         }
+        if (t.kind == TargetKind::Item) {
+            auto* combo = qobject_cast<QComboBox*>(control);
+            return combo && t.column < combo->count() ? combo->itemText(t.column) : QStringLiteral("<no item>");
+        }
         if (auto* label = qobject_cast<QLabel*>(control)) {
             if (label->textFormat() != Qt::PlainText) return QStringLiteral("<not plain>");
             return label->buddy() ? label->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : label->text();

@@ -1,0 +1,109 @@
+#include "picker/pick_history.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "prefs/atomic_file.h"
+#include "prefs/ini_file.h"
+
+#if __has_include(<sys/file.h>)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#define PM_HAVE_FLOCK 1
+#endif
+
+namespace pm {
+
+namespace {
+
+// Held for one read-change-write of the history: a lock file beside it, so
+// the history itself can be replaced by a rename while the lock stays.
+class HistoryLock {
+public:
+    explicit HistoryLock(const std::filesystem::path& file) {
+#ifdef PM_HAVE_FLOCK
+        const auto lockFile = file.string() + ".lock";
+        fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) throw WriteError("Unable to write to " + lockFile);
+        while (::flock(fd_, LOCK_EX) != 0) {
+        }
+#else
+        (void)file;
+#endif
+    }
+    ~HistoryLock() {
+#ifdef PM_HAVE_FLOCK
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+#endif
+    }
+    HistoryLock(const HistoryLock&) = delete;
+    HistoryLock& operator=(const HistoryLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::filesystem::path PickHistoryFile(const std::filesystem::path& settingsFile) {
+    return settingsFile.parent_path() / "picks.txt";
+}
+
+std::vector<std::uint32_t> ParsePickHistory(std::string_view text) {
+    std::vector<std::uint32_t> out;
+    while (!text.empty() && out.size() < kPickHistorySize) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        if (line.size() != 6) continue;
+        std::uint32_t rgb = 0;
+        bool ok = true;
+        for (const char c : line) {
+            const int d = HexDigit(c);
+            ok = ok && d >= 0;
+            rgb = (rgb << 4) | static_cast<std::uint32_t>(d < 0 ? 0 : d);
+        }
+        if (!ok) continue;
+        out.push_back(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    }
+    return out;
+}
+
+std::vector<std::uint32_t> LoadPickHistory(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParsePickHistory(text.str());
+}
+
+std::vector<std::uint32_t> AddPick(const std::filesystem::path& file, std::uint32_t pixel) {
+    pixel &= 0xFFFFFFu;
+    const HistoryLock lock(file);
+    std::vector<std::uint32_t> picks = LoadPickHistory(file);
+    picks.erase(std::remove(picks.begin(), picks.end(), pixel), picks.end());
+    picks.insert(picks.begin(), pixel);
+    if (picks.size() > kPickHistorySize) picks.resize(kPickHistorySize);
+    std::string text;
+    for (const std::uint32_t p : picks) {
+        char line[8];
+        std::snprintf(line, sizeof line, "%02X%02X%02X\n", p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
+        text += line;
+    }
+    WriteFileAtomically(file, text);
+    return picks;
+}
+
+}  // namespace pm
