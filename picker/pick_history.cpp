@@ -7,45 +7,12 @@
 #include <string>
 
 #include "prefs/atomic_file.h"
+#include "prefs/file_lock.h"
 #include "prefs/ini_file.h"
-
-#if __has_include(<sys/file.h>)
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#define PM_HAVE_FLOCK 1
-#endif
 
 namespace pm {
 
 namespace {
-
-// Held for one read-change-write of the history: a lock file beside it, so
-// the history itself can be replaced by a rename while the lock stays.
-class HistoryLock {
-public:
-    explicit HistoryLock(const std::filesystem::path& file) {
-#ifdef PM_HAVE_FLOCK
-        const auto lockFile = file.string() + ".lock";
-        fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0) throw WriteError("Unable to write to " + lockFile);
-        while (::flock(fd_, LOCK_EX) != 0) {
-        }
-#else
-        (void)file;
-#endif
-    }
-    ~HistoryLock() {
-#ifdef PM_HAVE_FLOCK
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-#endif
-    }
-    HistoryLock(const HistoryLock&) = delete;
-    HistoryLock& operator=(const HistoryLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -91,7 +58,7 @@ std::vector<std::uint32_t> LoadPickHistory(const std::filesystem::path& file) {
 
 std::vector<std::uint32_t> AddPick(const std::filesystem::path& file, std::uint32_t pixel) {
     pixel &= 0xFFFFFFu;
-    const HistoryLock lock(file);
+    const FileLock lock = FileLock::ForFile(file);
     std::vector<std::uint32_t> picks = LoadPickHistory(file);
     picks.erase(std::remove(picks.begin(), picks.end(), pixel), picks.end());
     picks.insert(picks.begin(), pixel);

@@ -22,8 +22,9 @@ std::vector<std::uint32_t> LoadPickHistory(const std::filesystem::path& file);
 
 // Puts `pixel` in front (a repeated colour moves to the front rather than
 // filling the list twice), drops the oldest beyond kPickHistorySize, and
-// returns the new list. Reads and writes under the history's lock; throws
-// WriteError when the file cannot be written.
+// returns the new list. Reads and writes under the file's lock shared by
+// every writer (FileLock::ForFile); throws WriteError or BusyError when the
+// file cannot be written, std::system_error when its lock cannot be made.
 std::vector<std::uint32_t> AddPick(const std::filesystem::path& file, std::uint32_t pixel);
 
 }  // namespace pm

@@ -149,7 +149,7 @@ TEST(PickHistory, WritersAtTheSameTimeLoseNoPick) {
 TEST(PickHistory, UnwritableFolderIsReported) {
     TempDir dir;
     const fs::path file = dir.path() / "missing" / "picks.txt";
-    EXPECT_THROW(pm::AddPick(file, 0), pm::WriteError);
+    EXPECT_THROW(pm::AddPick(file, 0), std::runtime_error);
 }
 
 }  // namespace
