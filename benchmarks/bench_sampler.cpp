@@ -7,6 +7,10 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <cstdio>
 #include <memory>
@@ -27,6 +31,45 @@ void BM_X11Sample(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(sampler->SampleUnderPointer(&where));
 }
 BENCHMARK(BM_X11Sample)->Unit(benchmark::kMicrosecond);
+
+// The floor the sampler is held to: the same two requests written directly
+// against xcb (pointer query, then a one-pixel image), in the same run.
+void BM_RawXcbSample(benchmark::State& state) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!c || xcb_connection_has_error(c)) {
+        state.SkipWithError("no X server");
+        if (c) xcb_disconnect(c);
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::uint32_t sink = 0;
+    for (auto _ : state) {
+        xcb_query_pointer_reply_t* p = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+        if (!p) break;
+        xcb_get_image_reply_t* img = xcb_get_image_reply(
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, p->root_x, p->root_y, 1, 1, ~0u), nullptr);
+        if (img) {
+            std::memcpy(&sink, xcb_get_image_data(img), 4);
+            std::free(img);
+        }
+        std::free(p);
+        benchmark::DoNotOptimize(sink);
+    }
+    xcb_disconnect(c);
+}
+BENCHMARK(BM_RawXcbSample)->Unit(benchmark::kMicrosecond);
+
+// The quick road's 5x5 average (pointer, pixel, square).
+void BM_X11SampleAverage5(benchmark::State& state) {
+    auto sampler = pm::gui::TX11Sampler::Open();
+    if (!sampler) {
+        state.SkipWithError("no X server");
+        return;
+    }
+    QPoint where;
+    for (auto _ : state) benchmark::DoNotOptimize(sampler->SampleSquare(&where, 5));
+}
+BENCHMARK(BM_X11SampleAverage5)->Unit(benchmark::kMicrosecond);
 
 void BM_LoupeUpdate(benchmark::State& state) {
     auto sampler = pm::gui::TX11Sampler::Open();

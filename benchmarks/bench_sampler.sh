@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs bench_sampler on its own 1920 by 1080 Xvfb screen and prints the
-# median of ten repetitions of each timing.
+# median of ten repetitions of each timing, the sampler beside the same
+# requests made directly against xcb.
 # Usage: benchmarks/bench_sampler.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +12,4 @@ program="$build/benchmarks/bench_sampler"
 trap stop_x EXIT
 start_x 1920x1080x24 || exit 1
 QT_QPA_PLATFORM=xcb "$program" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-  --benchmark_filter='BM_X11Sample|BM_LoupeUpdate' 2>/dev/null | grep -E 'Benchmark|----|_median|_stddev'
+  --benchmark_filter='BM_X11Sample|BM_RawXcbSample|BM_LoupeUpdate' 2>/dev/null | grep -E 'Benchmark|----|_median|_stddev'

@@ -41,6 +41,7 @@ int RunCounters(Call&);
 int RunWhere(Call&);
 int RunCss(Call&);
 int RunContrast(Call&);
+int RunPick(Call&);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table{
@@ -98,6 +99,13 @@ const std::vector<Command>& Commands() {
          "pmx contrast '#777' white",
          {{"--suggest", "", "also write the colour nearest to A in OKLCH lightness that passes AA normal against B"}},
          true, RunContrast},
+        {"pick", "", 0, 0,
+         "Picks a colour from the screen with the program's picker and writes it as convert does; Escape or a "
+         "right click cancels (status 1).",
+         "pmx pick --template '#%R%G%B'",
+         {{"--copy", "", "also copy the colour as the picker's \"copy after picking\" setting says"},
+          {"--template", "TEXT", "write this template expanded for the colour instead"}},
+         true, RunPick},
         {"counters", "", 0, 0, "Writes the next id and the total of both stores.", "pmx counters", {}, true,
          RunCounters},
         {"where", "", 0, 0,

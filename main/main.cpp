@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     if (args.contains(QStringLiteral("--pick"))) {
         pm::gui::PickOnlyOptions pick;
         pick.copy = !args.contains(QStringLiteral("--no-copy"));
+        pick.waitOnNotice = !args.contains(QStringLiteral("--no-wait"));
         const int status = pm::gui::RunPickOnly(pick);
         pm::gui::DestroyWindows();
         return status;

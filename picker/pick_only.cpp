@@ -35,6 +35,11 @@ int RunPickOnly(const PickOnlyOptions& options) {
         if (done) return;
         done = true;
         status = taken ? 0 : 1;
+        if (const QString notice = picker->Notice(); !taken && !notice.isEmpty()) {
+            status = 3;
+            std::fprintf(stderr, "pigmenta: %s\n", notice.toLocal8Bit().constData());
+            if (options.waitOnNotice) return;  // the window says it until closed
+        }
         if (taken) {
             const pm::PickTexts t = pm::PixelTexts(picker->ShownPixel());
             std::printf("#%s%s%s\n", t.red.c_str(), t.green.c_str(), t.blue.c_str());
@@ -53,12 +58,11 @@ int RunPickOnly(const PickOnlyOptions& options) {
         }
         QCoreApplication::quit();
     });
-    // Cancel or Save without a pick end the run too.
+    // Cancel, Save or the close box end the run too.
     QObject::connect(picker, &QDialog::finished, picker, [&] {
-        if (!done && !picker->Quick) {
-            done = true;
-            QCoreApplication::quit();
-        }
+        if (picker->Quick) return;
+        done = true;
+        QCoreApplication::quit();
     });
 
     picker->show();

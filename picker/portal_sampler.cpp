@@ -6,6 +6,9 @@
 #include <QDBusPendingReply>
 #include <QDBusObjectPath>
 #include <QGuiApplication>
+#include <QFile>
+#include <QImage>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,30 +49,29 @@ void TPortalSampler::Listen(const QString& path) {
                  SLOT(OnResponse(uint, QVariantMap)));
 }
 
-void TPortalSampler::Finish(const PickAnswer& a) {
+void TPortalSampler::Drop() {
     if (!requestPath_.isEmpty()) {
         bus_.disconnect(service_, requestPath_, kRequestIface, QStringLiteral("Response"), this,
                         SLOT(OnResponse(uint, QVariantMap)));
         requestPath_.clear();
     }
-    auto done = std::move(done_);
-    done_ = nullptr;
-    if (done) done(a);
+    answer_ = nullptr;
+    failed_ = nullptr;
 }
 
-void TPortalSampler::PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) {
-    if (done_) {  // a pick is still open: the new request replaces it
-        PickAnswer cancelled;
-        cancelled.cancelled = true;
-        Finish(cancelled);
+void TPortalSampler::Ask(QWidget* window, const QString& method, QVariantMap options, Answer answer,
+                         Failed failed) {
+    if (answer_) {  // a request is still open: the new one replaces it
+        const Answer old = answer_;
+        Drop();
+        old(1, {});
     }
-    done_ = std::move(done);
     if (!bus_.isConnected()) {
-        PickAnswer a;
-        a.problem = NoPortalText();
-        Finish(a);
+        failed(true);
         return;
     }
+    answer_ = std::move(answer);
+    failed_ = std::move(failed);
     // Listen on the request path before asking, so an early answer is not
     // lost: the portal builds it from our bus name and the handle token.
     const QString token = QStringLiteral("pigmenta%1").arg(++serial_);
@@ -80,20 +82,25 @@ void TPortalSampler::PickAsync(QWidget* window, std::function<void(const PickAns
     QString parent;
     if (window && QGuiApplication::platformName() == QLatin1String("xcb"))
         parent = QStringLiteral("x11:%1").arg(window->window()->winId(), 0, 16);
+    options.insert(QStringLiteral("handle_token"), token);
     QDBusMessage call = QDBusMessage::createMethodCall(service_, QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                       QStringLiteral("org.freedesktop.portal.Screenshot"),
-                                                       QStringLiteral("PickColor"));
-    call << parent << QVariantMap{{QStringLiteral("handle_token"), token}};
+                                                       QStringLiteral("org.freedesktop.portal.Screenshot"), method);
+    call << parent << options;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, callTimeoutMs), this);
     const int serial = serial_;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, serial](QDBusPendingCallWatcher* w) {
         w->deleteLater();
-        if (serial != serial_ || !done_) return;  // answered or replaced meanwhile
+        if (serial != serial_ || !answer_) return;  // answered or replaced meanwhile
         QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
-            PickAnswer a;
-            a.problem = NoPortalText();
-            Finish(a);
+            const QString name = reply.error().name();
+            const bool nobody = name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+                                name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+                                name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+                                name == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
+            const Failed failed = failed_;
+            Drop();
+            failed(nobody);
             return;
         }
         // Older portals choose their own request path.
@@ -101,25 +108,67 @@ void TPortalSampler::PickAsync(QWidget* window, std::function<void(const PickAns
     });
 }
 
+void TPortalSampler::PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) {
+    Ask(
+        window, QStringLiteral("PickColor"), {},
+        [done](uint response, const QVariantMap& results) {
+            PickAnswer a;
+            if (response == 1) {
+                a.cancelled = true;
+            } else if (response == 0 && results.contains(QStringLiteral("color"))) {
+                double r = 0, g = 0, b = 0;
+                const QVariant v = results.value(QStringLiteral("color"));
+                if (v.canConvert<QDBusArgument>()) {
+                    const auto arg = v.value<QDBusArgument>();
+                    arg.beginStructure();
+                    arg >> r >> g >> b;
+                    arg.endStructure();
+                    a.ok = true;
+                    a.pixel = PixelFromPortalColour(r, g, b);
+                }
+            }
+            if (!a.ok && !a.cancelled) a.problem = QStringLiteral("The colour portal could not pick a colour.");
+            done(a);
+        },
+        [done](bool nobody) {
+            PickAnswer a;
+            a.noPortal = nobody;
+            a.problem = nobody ? NoPortalText() : QStringLiteral("The portal offers no colour pick.");
+            done(a);
+        });
+}
+
+void TPortalSampler::ScreenshotAsync(QWidget* window, std::function<void(const ShotAnswer&)> done) {
+    Ask(
+        window, QStringLiteral("Screenshot"),
+        {{QStringLiteral("interactive"), false}, {QStringLiteral("modal"), false}},
+        [done](uint response, const QVariantMap& results) {
+            ShotAnswer a;
+            a.cancelled = response == 1;
+            const QUrl uri(results.value(QStringLiteral("uri")).toString());
+            if (response == 0 && uri.isLocalFile()) {
+                // The file was written for this request only: read it, then
+                // remove it whatever the pick does next.
+                const QString file = uri.toLocalFile();
+                a.image = QImage(file).convertToFormat(QImage::Format_RGB32);
+                QFile::remove(file);
+                a.ok = !a.image.isNull();
+            }
+            if (!a.ok && !a.cancelled) a.problem = QStringLiteral("The portal gave no screenshot.");
+            done(a);
+        },
+        [done](bool nobody) {
+            ShotAnswer a;
+            a.problem = nobody ? NoPortalText() : QStringLiteral("The portal gave no screenshot.");
+            done(a);
+        });
+}
+
 void TPortalSampler::OnResponse(uint response, const QVariantMap& results) {
-    if (!done_) return;
-    PickAnswer a;
-    if (response == 1) {
-        a.cancelled = true;
-    } else if (response == 0 && results.contains(QStringLiteral("color"))) {
-        double r = 0, g = 0, b = 0;
-        const QVariant v = results.value(QStringLiteral("color"));
-        if (v.canConvert<QDBusArgument>()) {
-            const auto arg = v.value<QDBusArgument>();
-            arg.beginStructure();
-            arg >> r >> g >> b;
-            arg.endStructure();
-            a.ok = true;
-            a.pixel = PixelFromPortalColour(r, g, b);
-        }
-    }
-    if (!a.ok && !a.cancelled) a.problem = QStringLiteral("The colour portal could not pick a colour.");
-    Finish(a);
+    if (!answer_) return;
+    const Answer answer = answer_;
+    Drop();
+    answer(response, results);
 }
 
 }  // namespace pm::gui

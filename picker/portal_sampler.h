@@ -27,6 +27,9 @@ public:
     std::uint32_t SampleUnderPointer(QPoint*) override { return kUnreadablePixel; }
     QImage Around(QPoint, int) override { return {}; }
     void PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) override;
+    // A non-interactive Screenshot through the portal; the file it wrote is
+    // read and removed at once.
+    void ScreenshotAsync(QWidget* window, std::function<void(const ShotAnswer&)> done) override;
 
     // How long the portal may take to accept the request (not the pick).
     int callTimeoutMs = 5000;
@@ -35,13 +38,20 @@ private slots:
     void OnResponse(uint response, const QVariantMap& results);
 
 private:
-    void Finish(const PickAnswer& a);
+    // One request of the Screenshot interface: `method` with the options,
+    // answered once through `answer` (response, results) or, when the call
+    // itself fails, `failed` (true: nobody owns the portal's name).
+    using Answer = std::function<void(uint, const QVariantMap&)>;
+    using Failed = std::function<void(bool noPortal)>;
+    void Ask(QWidget* window, const QString& method, QVariantMap options, Answer answer, Failed failed);
+    void Drop();
     void Listen(const QString& path);
 
     QDBusConnection bus_;
     QString service_;
     QString requestPath_;
-    std::function<void(const PickAnswer&)> done_;
+    Answer answer_;
+    Failed failed_;
     int serial_ = 0;
 };
 

@@ -343,6 +343,12 @@ void Tpmx_picker::ShowPixel(std::uint32_t pixel) {
     PI_Shape->SetBrushColor(ColourOf(pixel));
 }
 
+QString Tpmx_picker::Notice() const {
+    if (!PI_NoPortal->isHidden()) return PI_NoPortal->text();
+    if (!PI_PortalFailed->isHidden()) return PI_PortalFailed->text();
+    return {};
+}
+
 void Tpmx_picker::ShowProblem(Problem which) {
     const bool problem = which != Problem::None;
     PI_NoPortal->setVisible(which == Problem::NoPortal);

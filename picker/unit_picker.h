@@ -84,6 +84,8 @@ public:
     void QuickZoom(int steps);
     void LoadOptionsAndHistory();
     std::uint32_t ShownPixel() const { return shown_; }
+    // The notice shown now ("" when none): why no colour could be had.
+    QString Notice() const;
 
     // Shows a sampled pixel value (red in the low byte) in the labels and the
     // swatch, with the classic "$00" text arithmetic.

@@ -16,6 +16,8 @@ ensure_packages \
   lintian dpkg-dev \
   at-spi2-core python3-pyatspi \
   clang-format
+# The X library of the click-to-clipboard clock (benchmarks/pick_clock).
+ensure_packages libxfixes-dev
 # The independent CSS colour implementation the web colour tests compare with.
 ensure_culori
 

@@ -2,7 +2,8 @@
 # `pigmenta --pick` on its own Xvfb screen: it opens the picker alone, picks
 # at once, a click or Enter takes the colour under the pointer, which goes to
 # standard output, the history and (as set) the clipboard; Escape cancels with
-# status 1. Usage: pick_only.sh BIN_DIR TOOLS_DIR
+# status 1. pmx pick does the same from a terminal.
+# Usage: pick_only.sh BIN_DIR TOOLS_DIR
 set -uo pipefail
 bin_dir=$1
 tools_dir=$2
@@ -96,5 +97,39 @@ wait_exit "$app"; rc=$?; app=
 [ "$rc" = 0 ] && [ "$(cat "$work/out3")" = "#C04080" ] && pass "click took $(cat "$work/out3")" \
   || fail "click: status $rc, printed '$(cat "$work/out3")'"
 
-[ "$failures" -eq 0 ] || { echo "--- program output"; cat "$work"/err*; }
+# 4. pmx pick: the five lines of pmx convert on standard output, the prompt
+# on standard error; --template and --json as for the other commands.
+expected=$("$prog/pmx" convert rgb 192 64 128)
+pmx_pick() {  # OUT_NAME ARGS...: runs pmx pick, takes the colour with a click
+  local name=$1; shift
+  "$prog/pmx" pick "$@" >"$work/$name.out" 2>"$work/$name.err" &
+  app=$!
+  wait_window "Color Picker: Active" >/dev/null || fail "pmx pick $*: the picker did not start"
+  sleep 0.3
+  xdotool mousemove 640 480; sleep 0.2; xdotool click 1
+  wait_exit "$app"; rc=$?; app=
+  return $rc
+}
+pmx_pick plain; rc=$?
+[ "$rc" = 0 ] && [ "$(cat "$work/plain.out")" = "$expected" ] && pass "pmx pick printed the conversion" \
+  || fail "pmx pick: status $rc, printed '$(cat "$work/plain.out")'"
+grep -q "Enter" "$work/plain.err" || fail "pmx pick: no prompt on standard error"
+pmx_pick templ --template '#%R%G%B'; rc=$?
+[ "$rc" = 0 ] && [ "$(cat "$work/templ.out")" = "#C04080" ] && pass "pmx pick --template" \
+  || fail "pmx pick --template: status $rc, printed '$(cat "$work/templ.out")'"
+pmx_pick json --json; rc=$?
+[ "$rc" = 0 ] && grep -q '"hex":"C04080"' "$work/json.out" && pass "pmx pick --json" \
+  || fail "pmx pick --json: status $rc, printed '$(cat "$work/json.out")'"
+"$prog/pmx" pick >"$work/esc.out" 2>"$work/esc.err" &
+app=$!
+wait_window "Color Picker: Active" >/dev/null || fail "pmx pick: the picker did not start"
+sleep 0.3; xdotool key Escape
+wait_exit "$app"; rc=$?; app=
+[ "$rc" = 1 ] && grep -qx "pmx: picking cancelled" "$work/esc.err" && [ ! -s "$work/esc.out" ] \
+  && pass "pmx pick cancelled: status 1" || fail "pmx pick cancel: status $rc, '$(cat "$work/esc.err")'"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prog/pmx" pick >"$work/nod.out" 2>"$work/nod.err"; rc=$?
+[ "$rc" = 1 ] && grep -q "no display" "$work/nod.err" && pass "pmx pick without a display: status 1" \
+  || fail "pmx pick without a display: status $rc, '$(cat "$work/nod.err")'"
+
+[ "$failures" -eq 0 ] || { echo "--- program output"; cat "$work"/err* "$work"/*.err; }
 exit $((failures > 0))
