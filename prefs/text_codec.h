@@ -20,6 +20,10 @@ std::string ShownInput(std::string_view bytes, std::size_t limit = kShownInputLi
 // Returns UTF-8 text for display.
 std::string DisplayText(std::string_view bytes);
 
+// Stored text as a JSON string literal, quotes included: read as DisplayText
+// does, then '"', '\\' and control characters escaped.
+std::string JsonQuoted(std::string_view bytes);
+
 // Length limits count characters as the user sees them: a UTF-8 sequence is
 // one character in valid UTF-8, every byte one in 8-bit text.
 std::size_t CharacterCount(std::string_view bytes);

@@ -28,29 +28,6 @@ std::string hex(css::Rgb8 c) {
     return buf;
 }
 
-std::string json_string(std::string_view utf8) {
-    std::string out = "\"";
-    for (const char ch : utf8) {
-        const auto u = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (u < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                out += buf;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out + "\"";
-}
-
 // A decimal id as a JSON number, null when the field is not one.
 std::string json_id(std::string_view id) {
     long long v = 0;
@@ -132,8 +109,8 @@ std::string json(const std::vector<store::ColourRecord>& colours) {
         const auto& c = colours[i];
         const css::Rgb8 v = rgb_of(c);
         out += i ? ",\n  " : "\n  ";
-        out += "{\"id\": " + json_id(c.id) + ", \"name\": " + json_string(DisplayText(c.name)) +
-               ", \"description\": " + json_string(DisplayText(c.description)) + ", \"rgb\": [" +
+        out += "{\"id\": " + json_id(c.id) + ", \"name\": " + JsonQuoted(c.name) +
+               ", \"description\": " + JsonQuoted(c.description) + ", \"rgb\": [" +
                std::to_string(v.r) + ", " + std::to_string(v.g) + ", " + std::to_string(v.b) + "], \"hex\": \"" +
                hex(v) + "\"}";
     }
