@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+cmake --build "$build" --target screenshot >/dev/null
 out=docs/images
 work=$(mktemp -d)
 . tests/e2e/x_session.sh

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "info/info_art.h"
-#include "main/windows.h"
-#include "main/qt_font.h"
+#include "gui/windows.h"
+#include "gui/qt_font.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <exception>
 #include <system_error>
 
-#include "main/app_paths.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
+#include "gui/app_paths.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
 
 using pm::gui::ToQ;
 

@@ -10,11 +10,11 @@
 #include <exception>
 #include <string_view>
 
-#include "info/maker.h"
-#include "main/windows.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
+#include "prefs/maker.h"
+#include "gui/windows.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
 
 using pm::gui::ToQ;
 

@@ -54,7 +54,7 @@ public:
     TLnkLabel* IN_Email_Pmx_Link = nullptr;
     QPushButton* IN_Close = nullptr;
 
-    // The five addresses, from the maker's settings in info/maker.h.
+    // The five addresses, from the maker's settings in prefs/maker.h.
     static QString WebAddress(const char* path);
     static QString MailAddress();
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "info/info_art.h"
-#include "main/qt_font.h"
+#include "gui/qt_font.h"
 
 Tpmx_splash::Tpmx_splash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("pmx_splash"));

@@ -1,12 +1,13 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "main/app_paths.h"
-#include "main/qt_font.h"
+#include "gui/app_paths.h"
+#include "gui/qt_font.h"
+#include "gui/windows.h"
+#include "main/create_windows.h"
 #include "main/single_instance.h"
 #include "main/unit_main.h"
-#include "main/windows.h"
-#include "picker/pick_only.h"
+#include "main/pick_only.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

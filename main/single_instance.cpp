@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 
 namespace pm::gui {
 namespace {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "controls/qt_widgets.h"
-#include "main/qt_font.h"
+#include "gui/qt_font.h"
 #include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 
 namespace {
 

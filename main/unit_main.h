@@ -8,6 +8,7 @@
 //   unit_main_picker.cpp     the picker panel
 //   unit_main_prefs.cpp      settings, workspace, Language
 //   unit_main_info.cpp       help, about, internet, database tools buttons
+//   unit_main_link.cpp       what the other windows may ask of it
 #pragma once
 
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "colour/colour_input.h"
+#include "gui/main_window.h"
 #include "store/record_store.h"
 
 class QComboBox;
@@ -34,7 +36,7 @@ class TumNumberEdit;
 class TUpDown;
 class TShape;
 
-class Tpmx_main : public QWidget {
+class Tpmx_main : public QWidget, public pm::gui::MainWindowLink {
     Q_OBJECT
 public:
     explicit Tpmx_main(QWidget* parent = nullptr);
@@ -54,7 +56,7 @@ public:
     void MainFormatOutput();
     void FillTemplate();
     // The template text chosen in slot 0, 1 or 2; empty when none is chosen.
-    std::string SlotTemplate(int slot) const;
+    std::string SlotTemplate(int slot) const override;
     void FillCustom();
     void LoadWorkspace();
     void Language(int language);
@@ -73,6 +75,16 @@ public:
     static std::string FormatZeros(const std::string& text, int width);
     // The swatch colour of the current conversion.
     QColor CurrentColour() const;
+
+    // ---- what the other windows may ask (gui/main_window.h) -------------------
+    QWidget* Widget() override { return this; }
+    QString TemplateCode() const override;
+    void AppendToTemplateCode(const QString& text) override;
+    pm::ConversionLists Conversions() const override { return ConversionLists; }
+    void TakePickedSample(const QString& red, const QString& green, const QString& blue,
+                          const QColor& colour) override;
+    void UseRgb(int red, int green, int blue) override;
+    QMetaObject::Connection OnColourConverted(QObject* context, std::function<void()> follow) override;
 
     // ---- tool bar (left strip) ----------------------------------------------
     QWidget* ToolBar = nullptr;

@@ -15,11 +15,11 @@
 #include <stdexcept>
 
 #include "controls/umEdit.h"
-#include "main/app_paths.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
+#include "gui/app_paths.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
 #include "main/unit_custom.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 #include "store/unit_base.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "info/unit_help.h"
 #include "info/unit_internet.h"
 #include "info/unit_splash.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
-#include "main/windows.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "output/unit_web.h"
 
 void Tpmx_main::SB_HelpClick() {

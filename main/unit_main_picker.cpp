@@ -10,9 +10,9 @@
 #include "colour/number_text.h"
 #include "controls/qt_shape.h"
 #include "controls/umEdit.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
-#include "main/windows.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "output/unit_temhelp.h"
 #include "picker/unit_picker.h"
 

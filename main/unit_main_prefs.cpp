@@ -19,10 +19,10 @@
 #include <map>
 #include <string_view>
 
-#include "main/app_paths.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
-#include "main/windows.h"
+#include "gui/app_paths.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
 #include "prefs/unit_settings.h"

@@ -8,12 +8,12 @@
 #include <QStringList>
 
 #include "controls/qt_widgets.h"
-#include "main/app_paths.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
+#include "gui/app_paths.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 #include "output/TTemplate.h"
 #include "prefs/text_codec.h"
 #include "output/unit_temhelp.h"

@@ -12,13 +12,13 @@
 #include <QTreeWidget>
 
 #include "controls/qt_widgets.h"
-#include "main/app_paths.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
-#include "main/unit_main.h"
+#include "gui/app_paths.h"
+#include "gui/main_window.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "main/unit_tmcustom.h"
-#include "main/windows.h"
 #include "output/TTemplate.h"
 
 static void LoadTemplateIcons() { Q_INIT_RESOURCE(icons_templates); }
@@ -125,8 +125,8 @@ void Tpmx_template::FormShow() {
     }
     // The preview follows the work template on every opening, even when the
     // text is the same as last time and no change would be raised.
-    const Tpmx_main* main = pm::gui::windows().pmx_main;
-    const QString work = main && main->TO_Code ? main->TO_Code->text() : QString();
+    const pm::gui::MainWindowLink* main = pm::gui::MainWindow();
+    const QString work = main ? main->TemplateCode() : QString();
     {
         const QSignalBlocker quiet(PR_Templ);
         PR_Templ->setText(work);
@@ -154,8 +154,8 @@ void Tpmx_template::FillList() {
 
 void Tpmx_template::PR_TemplChange() {
     try {
-        const Tpmx_main* main = pm::gui::windows().pmx_main;
-        const pm::ConversionLists lists = main ? main->ConversionLists : pm::ConversionLists{};
+        const pm::gui::MainWindowLink* main = pm::gui::MainWindow();
+        const pm::ConversionLists lists = main ? main->Conversions() : pm::ConversionLists{};
         PR_Out->setText(pm::gui::ToQ(pm::TTemplate::Expand(lists, pm::gui::FromQ(PR_Templ->text()))));
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));

@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "controls/qt_widgets.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
 #include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 
 Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |

@@ -14,10 +14,10 @@
 
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
-#include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/main_window.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
+#include "gui/windows.h"
 #include "output/TTemplate.h"
 
 static void LoadTemplateIcons() { Q_INIT_RESOURCE(icons_templates); }
@@ -152,9 +152,8 @@ void Tpmx_temhelp::TC_AddClick() {
     QTreeWidget* list = VisibleList();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty()) return;
-    Tpmx_main* main = pm::gui::windows().pmx_main;
-    if (!main || !main->TO_Code) return;
-    pm::gui::SetTextPastLimit(main->TO_Code, main->TO_Code->text() + selected.first()->text(0));
+    if (pm::gui::MainWindowLink* main = pm::gui::MainWindow())
+        main->AppendToTemplateCode(selected.first()->text(0));
 }
 
 QTreeWidget* Tpmx_temhelp::VisibleList() const {

@@ -12,11 +12,11 @@
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
-#include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/main_window.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "prefs/message_texts.h"
 
 using pm::gui::ToQ;
@@ -35,8 +35,9 @@ constexpr const char* kEnglishLabels[9] = {"Hex:", "RGB:", "HSL:", "HWB:", "Lab:
 
 // The main window's RGB [dec] list as an 8-bit colour; black when it does
 // not hold three channels 0..255 (it always does after a conversion).
-pm::css::Rgb8 CurrentRgb(const Tpmx_main& main) {
-    const auto& list = main.ConversionLists[0];
+pm::css::Rgb8 CurrentRgb(const pm::gui::MainWindowLink& main) {
+    const pm::ConversionLists lists = main.Conversions();
+    const auto& list = lists[0];
     int v[3] = {0, 0, 0};
     for (std::size_t i = 0; i < 3 && i < list.size(); ++i) {
         const auto& t = list[i];
@@ -102,8 +103,12 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
 void Tpmx_web::showEvent(QShowEvent* event) {
     // The main window may be made after this one (tests make their own):
     // follow whichever main window is current when shown.
-    if (Tpmx_main* main = pm::gui::windows().pmx_main)
-        connect(main, &Tpmx_main::ColourConverted, this, &Tpmx_web::FillForms, Qt::UniqueConnection);
+    pm::gui::MainWindowLink* main = pm::gui::MainWindow();
+    if (main && main->Widget() != Followed_) {
+        disconnect(Following_);
+        Following_ = main->OnColourConverted(this, [this] { FillForms(); });
+        Followed_ = main->Widget();
+    }
     FillForms();
     QWidget::showEvent(event);
 }
@@ -118,7 +123,7 @@ void Tpmx_web::ShowBeside() {
 }
 
 void Tpmx_web::FillForms() {
-    const Tpmx_main* main = pm::gui::windows().pmx_main;
+    const pm::gui::MainWindowLink* main = pm::gui::MainWindow();
     if (!main || !isVisible()) return;  // a hidden window catches up when shown
     const pm::css::Rgb8 c = CurrentRgb(*main);
     const pm::css::Forms forms = pm::css::FormsOf(c);
@@ -135,7 +140,7 @@ void Tpmx_web::WB_CopyClick(int row) {
 }
 
 void Tpmx_web::WB_UseClick() {
-    Tpmx_main* main = pm::gui::windows().pmx_main;
+    pm::gui::MainWindowLink* main = pm::gui::MainWindow();
     if (!main) return;
     pm::css::Rgb8 c;
     std::string reason;
@@ -145,10 +150,7 @@ void Tpmx_web::WB_UseClick() {
     }
     WB_Status->clear();
     try {
-        // Like every other entry: an RGB input through ConvertColors, then
-        // the edit panel of the chosen format is filled from the result.
-        main->ConvertColors({std::to_string(c.r), std::to_string(c.g), std::to_string(c.b)}, 1);
-        main->CE_SelectClick();
+        main->UseRgb(c.r, c.g, c.b);
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
     }

@@ -3,6 +3,7 @@
 // current colour. Not modal: it follows the current colour while it is open.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -43,4 +44,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The main window this one follows, and the link to its conversions.
+    QPointer<QWidget> Followed_;
+    QMetaObject::Connection Following_;
 };

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main/qt_text.h"
+#include "gui/qt_text.h"
 #include "prefs/message_texts.h"
 
 namespace pm::gui {

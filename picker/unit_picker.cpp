@@ -15,12 +15,12 @@
 #include <exception>
 
 #include "controls/qt_shape.h"
-#include "main/app_paths.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
-#include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/app_paths.h"
+#include "gui/main_window.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "picker/pick_history.h"
 #include "picker/pick_text.h"
 #include "picker/picker_art.h"
@@ -544,7 +544,7 @@ void Tpmx_picker::Taken(std::uint32_t pixel) {
     try {
         std::string slot;
         if (Options.copy >= pm::kCopyFirstSlot) {
-            if (Tpmx_main* main = pm::gui::windows().pmx_main) slot = main->SlotTemplate(Options.copy - pm::kCopyFirstSlot);
+            if (pm::gui::MainWindowLink* main = pm::gui::MainWindow()) slot = main->SlotTemplate(Options.copy - pm::kCopyFirstSlot);
         }
         const std::string text = pm::PickCopyText(Options.copy, pixel, slot);
         if (!text.empty()) pm::gui::seams().clipboard->SetText(ToQ(text));
@@ -584,12 +584,8 @@ void Tpmx_picker::PI_CopyChange(int index) {
 void Tpmx_picker::Button1Click() {
     try {
         accept();
-        Tpmx_main* main = pm::gui::windows().pmx_main;
-        if (!main) return;
-        main->Label2->setText(Label4->text());
-        main->Label4->setText(Label5->text());
-        main->Label6->setText(Label6->text());
-        main->SB_Shape->SetBrushColor(PI_Shape->BrushColor());
+        if (pm::gui::MainWindowLink* main = pm::gui::MainWindow())
+            main->TakePickedSample(Label4->text(), Label5->text(), Label6->text(), PI_Shape->BrushColor());
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
     }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "info/maker.h"
+#include "prefs/maker.h"
 #include "prefs/ini_file.h"
 #include "prefs/message_texts.h"
 #include "prefs/text_codec.h"

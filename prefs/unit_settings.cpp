@@ -13,12 +13,11 @@
 #include <exception>
 
 #include "controls/qt_widgets.h"
-#include "main/app_paths.h"
-#include "main/qt_font.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
-#include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/app_paths.h"
+#include "gui/qt_font.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
 

@@ -21,7 +21,7 @@
 #include "info/unit_help.h"
 #include "info/unit_splash.h"
 #include "main/unit_main.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 #include "prefs/settings.h"
 #include "tests/picker/picker_fixture.h"
 #include "tests/support/fake_seams.h"

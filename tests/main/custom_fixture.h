@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "main/app_paths.h"
+#include "gui/app_paths.h"
 #include "prefs/ini_file.h"
 
 namespace pm::test {

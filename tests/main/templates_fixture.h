@@ -18,11 +18,11 @@
 #include <iterator>
 #include <string>
 
-#include "main/app_paths.h"
+#include "gui/app_paths.h"
 #include "main/unit_main.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 #include "output/unit_temhelp.h"
 #include "tests/support/fake_seams.h"
 

@@ -23,7 +23,7 @@
 
 #include "controls/umEdit.h"
 #include "main/unit_custom.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 #include "store/record_store.h"
 #include "store/unit_base.h"
 #include "tests/main/custom_fixture.h"

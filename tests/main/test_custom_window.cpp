@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "main/windows.h"
+#include "gui/windows.h"
 
 namespace {
 

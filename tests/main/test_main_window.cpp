@@ -20,7 +20,7 @@
 #include "controls/qt_shape.h"
 #include "controls/qt_updown.h"
 #include "controls/umEdit.h"
-#include "main/app_paths.h"
+#include "gui/app_paths.h"
 #include "prefs/message_texts.h"
 #include "prefs/settings.h"
 #include "tests/support/fake_seams.h"

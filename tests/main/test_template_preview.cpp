@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/qt_text.h"
+#include "gui/qt_text.h"
 #include "main/unit_tmcustom.h"
 #include "tests/main/templates_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
 #include "controls/umEdit.h"
-#include "main/qt_text.h"
+#include "gui/qt_text.h"
 #include "tests/main/templates_fixture.h"
 
 namespace {

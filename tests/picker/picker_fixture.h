@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "main/app_paths.h"
+#include "gui/app_paths.h"
 #include "picker/screen_sampler.h"
 
 namespace pm::test {

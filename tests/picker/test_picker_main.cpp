@@ -10,7 +10,7 @@
 
 #include "controls/qt_shape.h"
 #include "controls/umEdit.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 #include "output/unit_temhelp.h"
 #include "picker/unit_picker.h"
 #include "tests/picker/picker_fixture.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "info/maker.h"
+#include "prefs/maker.h"
 #include "prefs/ini_file.h"
 #include "prefs/message_texts.h"
 #include "prefs/text_codec.h"

@@ -19,16 +19,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "info/maker.h"
+#include "prefs/maker.h"
 #include "info/unit_about.h"
 #include "info/unit_internet.h"
-#include "main/app_paths.h"
-#include "main/qt_text.h"
-#include "main/seams.h"
+#include "gui/app_paths.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
 #include "main/unit_custom.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "main/windows.h"
+#include "gui/windows.h"
 #include "output/unit_temhelp.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/app_paths.h"
+#include "gui/app_paths.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
 #include "tests/prefs/temp_dir.h"

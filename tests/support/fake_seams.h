@@ -10,7 +10,7 @@
 
 #include <deque>
 
-#include "main/seams.h"
+#include "gui/seams.h"
 
 namespace pm::test {
 

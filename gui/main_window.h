@@ -1,0 +1,51 @@
+// What the other windows may ask of the main window. Only main/ and the
+// program entry know the main window's class; every other window reaches it
+// through this interface.
+#pragma once
+
+#include <QColor>
+#include <QMetaObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "colour/colour_input.h"
+
+class QObject;
+class QWidget;
+
+namespace pm::gui {
+
+class MainWindowLink {
+public:
+    // The main window itself, to centre or parent a window on it.
+    virtual QWidget* Widget() = 0;
+    // The text of the template output panel's code field.
+    virtual QString TemplateCode() const = 0;
+    // Appends to the code field as typing would, past its length limit too.
+    virtual void AppendToTemplateCode(const QString& text) = 0;
+    // The current colour in every format.
+    virtual pm::ConversionLists Conversions() const = 0;
+    // Takes a sample into the picker panel: the red, green and blue texts
+    // and the swatch colour.
+    virtual void TakePickedSample(const QString& red, const QString& green, const QString& blue,
+                                  const QColor& colour) = 0;
+    // The template of one of the template output panel's slots, as the
+    // panel holds it.
+    virtual std::string SlotTemplate(int slot) const = 0;
+    // Makes an 8-bit RGB colour the current colour, as typing it into the
+    // RGB [dec] fields and pressing Select would.
+    virtual void UseRgb(int red, int green, int blue) = 0;
+    // Calls `follow` after every conversion of the current colour, for as
+    // long as `context` lives.
+    virtual QMetaObject::Connection OnColourConverted(QObject* context, std::function<void()> follow) = 0;
+
+protected:
+    ~MainWindowLink() = default;
+};
+
+// The main window of windows(), or null while there is none.
+MainWindowLink* MainWindow();
+
+}  // namespace pm::gui
