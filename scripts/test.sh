@@ -16,6 +16,14 @@ ensure_packages \
   lintian dpkg-dev \
   at-spi2-core python3-pyatspi \
   clang-format
+# Real Wayland compositors and desktop portals for the picker's tests
+# (tests/e2e/wayland_pick.sh), and what the small virtual pointer client there
+# is built with.
+ensure_packages \
+  sway swaybg weston qt6-wayland \
+  xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire \
+  python3-dbus python3-gi wtype \
+  libwayland-dev libwayland-bin
 # The X library of the click-to-clipboard clock (benchmarks/pick_clock).
 ensure_packages libxfixes-dev
 # The independent CSS colour implementation the web colour tests compare with.
