@@ -13,6 +13,7 @@ ensure_packages \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libx11-dev libxcb1-dev \
   libcli11-dev \
+  qt6-wayland \
   fonts-dejavu-core
 
 build_dir=${PIGMENTA_BUILD_DIR:-build}

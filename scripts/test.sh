@@ -17,12 +17,12 @@ ensure_packages \
   at-spi2-core python3-pyatspi \
   clang-format
 # Real Wayland compositors and desktop portals for the picker's tests
-# (tests/e2e/wayland_pick.sh), and what the small virtual pointer client there
+# (tests/e2e/wayland/), and what the small virtual pointer client there
 # is built with.
 ensure_packages \
-  sway swaybg weston qt6-wayland \
+  sway swaybg weston \
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire \
-  python3-dbus python3-gi wtype \
+  grim python3-dbus python3-gi \
   libwayland-dev libwayland-bin
 # The X library of the click-to-clipboard clock (benchmarks/pick_clock).
 ensure_packages libxfixes-dev
