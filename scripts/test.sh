@@ -22,7 +22,7 @@ ensure_packages \
 ensure_packages \
   sway swaybg weston \
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire \
-  grim python3-dbus python3-gi \
+  grim wl-clipboard python3-dbus python3-gi \
   libwayland-dev libwayland-bin
 # The X library of the click-to-clipboard clock (benchmarks/pick_clock).
 ensure_packages libxfixes-dev

@@ -5,8 +5,8 @@
 #            xdg-desktop-portal with xdg-desktop-portal-wlr (its colour pick
 #            needs slurp, which is not there: it answers 2) and -gtk (for
 #            Access), pipewire. Pigmenta falls back to one screenshot, shown
-#            full-screen and picked with a click: the colour printed is the
-#            background's, and the screenshot file is gone.
+#            full-screen and picked with a click: the colour printed and copied
+#            is the background's, and the screenshot file is gone.
 #   standin  the real xdg-desktop-portal front end with a stand-in back end of
 #            ours (portal_standin.py): PickColor answered 0 gives the colour,
 #            1 cancels, 2 falls back to a screenshot, picked or cancelled.
@@ -25,7 +25,7 @@ if [ "$stage" = outer ]; then
   here=$(cd "$(dirname "$0")" && pwd)
   tools=(dbus-daemon /usr/libexec/xdg-desktop-portal)
   case $mode in
-    sway) tools+=(sway swaybg swaymsg /usr/bin/python3 grim pipewire /usr/libexec/xdg-desktop-portal-wlr
+    sway) tools+=(sway swaybg swaymsg /usr/bin/python3 grim wl-copy wl-paste pipewire /usr/libexec/xdg-desktop-portal-wlr
                   /usr/libexec/xdg-desktop-portal-gtk) ;;
     standin) tools+=(sway swaybg swaymsg /usr/bin/python3) ;;
     weston) tools=(dbus-daemon weston) ;;
@@ -231,18 +231,32 @@ if [ "$mode" = sway ]; then
   # The cursor is drawn into screenshots: park it in a corner, far from the
   # point read and from the picker window in the middle.
   pointer move $((width - 4)) $((height - 4))
-  "$prog/pigmenta" --pick --no-copy >"$work/out" 2>"$work/pigmenta.log" &
+  printf '[picker]\ncopy=5\n' >"$prog/settings.ini"   # copied as HTML / CSS
+  "$prog/pigmenta" --pick >"$work/out" 2>"$work/pigmenta.log" &
   app=$!
   pids+=($app)
   wait_still "$app" || die "no full-screen still picture from the portal's screenshot"
   pointer move 40 40 sleep 200 click
-  wait_exit "$app"
-  status=$?
+  wait_for 100 test -s "$work/out"
   got=$(cat "$work/out")
-  if [ "$status" = 0 ] && [ "$got" = "$background" ]; then
+  if [ "$got" = "$background" ]; then
     pass "sway: picked $got from the portal's screenshot"
   else
-    fail "sway: status $status, picked '$got', the background is $background"
+    fail "sway: picked '$got', the background is $background"
+  fi
+  # The Wayland clipboard lives in the program that set it: the picker stays
+  # until another program takes the clipboard over.
+  pasted=$(timeout 5 wl-paste --no-newline 2>&1)
+  [ "$pasted" = "$background" ] || fail "the clipboard holds '$pasted', not $background"
+  kill -0 "$app" 2>/dev/null || fail "the picker ended while it held the clipboard"
+  wl-copy --foreground other >/dev/null 2>&1 &
+  pids+=($!)
+  wait_exit "$app"
+  status=$?
+  if [ "$status" = 0 ] && [ "$pasted" = "$background" ]; then
+    pass "copied $pasted, held until another program took the clipboard"
+  else
+    fail "after the clipboard was taken over: status $status"
   fi
   [ -e /tmp/out.png ] && fail "the portal's screenshot /tmp/out.png was left behind"
   [ "$failures" = 0 ] || die "$failures check(s) failed"
