@@ -68,7 +68,7 @@ if [ "$stage" = outer ]; then
     chown -R nobody:nogroup "$work"
     runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   fi
-  timeout 55 "${runner[@]}" env -i PATH="$PATH" HOME="$work/home" LANG=C.UTF-8 "${sanitizers[@]}" \
+  timeout -k 5 55 "${runner[@]}" env -i PATH="$PATH" HOME="$work/home" LANG=C.UTF-8 "${sanitizers[@]}" \
     bash "$work/wayland_pick.sh" "$mode" "$work" "" session
   status=$?
   [ "$status" = 124 ] && echo "FAIL: the session took more than 55 s"
@@ -87,6 +87,7 @@ cleanup() {
   wait 2>/dev/null
 }
 trap cleanup EXIT
+trap 'exit 124' TERM
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
