@@ -1,5 +1,6 @@
 #include "main/create_windows.h"
 
+#include "gui/accessible_names.h"
 #include "gui/windows.h"
 #include "info/unit_about.h"
 #include "info/unit_internet.h"
@@ -17,6 +18,7 @@
 namespace pm::gui {
 
 void CreateWindows() {
+    NameWindowsWhenShown();
     Windows& w = windows();
     // The fixed order of creation; the main window comes first so that its
     // creation step runs before any other window exists.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -91,6 +92,10 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
     setFont(pm::gui::ProgramFont());
     setFixedSize(623, 494);
     BuildWindow();
+    // The keys users try first, on the roads of the buttons.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, SB_Help, &QToolButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, TB_Exit,
+            &QToolButton::click);
     try {
         FormCreate();
     } catch (const std::exception& e) {

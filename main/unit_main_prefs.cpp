@@ -19,6 +19,7 @@
 #include <map>
 #include <string_view>
 
+#include "gui/accessible_names.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -123,6 +124,9 @@ void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
         case pm::TargetKind::Item:
             SetItem(control, target.column, text);
             break;
+        case pm::TargetKind::Name:
+            control->setProperty(pm::gui::kNameProperty, text);
+            break;
         case pm::TargetKind::Title:
             break;
     }
@@ -152,6 +156,8 @@ void Tpmx_main::Language(int language) {
         settings->SE_Lang_Author_Value->setText(ToQ(info.Author));
         settings->SE_Lang_Email_Value->setText(ToQ(info.Email));
     }
+    // Names for screen readers come from the texts just set.
+    pm::gui::NameAllWindows();
 }
 
 void Tpmx_main::SB_SettingsClick() {

@@ -14,6 +14,7 @@
 
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
+#include "gui/accessible_names.h"
 #include "gui/main_window.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
@@ -29,9 +30,11 @@ QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, 
     return pm::gui::FlatButton(parent, name, icon, 16, hint, place);
 }
 
-QTreeWidget* SymbolList(QWidget* parent, const char* name) {
+QTreeWidget* SymbolList(QWidget* parent, const char* name, const QString& title) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
+    // The title the label shows above the list while it is shown.
+    list->setProperty(pm::gui::kNameProperty, title);
     list->setGeometry(32, 32, 241, 169);
     list->setFont(pm::gui::ProgramFont());
     list->setRootIsDecorated(false);
@@ -94,12 +97,12 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     TC_Web = FlatButton(this, "TC_Web", QStringLiteral(":/templates/web.svg"), QStringLiteral("Show Web Color Symbols"),
                         QRect(4, 128, 23, 22));
 
-    TC_List_Colors = SymbolList(this, "TC_List_Colors");
+    TC_List_Colors = SymbolList(this, "TC_List_Colors", QStringLiteral("Color Symbols"));
     for (const auto& s : pm::ColourSymbols()) AddRow(TC_List_Colors, s.symbol, s.meaning);
-    TC_List_Common = SymbolList(this, "TC_List_Common");
+    TC_List_Common = SymbolList(this, "TC_List_Common", QStringLiteral("Common Symbols"));
     for (const auto& s : pm::CommonSymbols()) AddRow(TC_List_Common, s.symbol, s.meaning);
     TC_List_Common->hide();
-    TC_List_Web = SymbolList(this, "TC_List_Web");
+    TC_List_Web = SymbolList(this, "TC_List_Web", QStringLiteral("Web Color Symbols"));
     for (const auto& s : pm::WebSymbols()) AddRow(TC_List_Web, s.symbol, s.meaning);
     TC_List_Web->hide();
 
@@ -162,15 +165,15 @@ QTreeWidget* Tpmx_temhelp::VisibleList() const {
     return TC_List_Common;
 }
 
-void Tpmx_temhelp::ShowList(QTreeWidget* list, const QString& label) {
+void Tpmx_temhelp::ShowList(QTreeWidget* list) {
     for (QTreeWidget* each : {TC_List_Colors, TC_List_Common, TC_List_Web}) each->setVisible(each == list);
-    TC_Label->setText(label);
+    TC_Label->setText(list->property(pm::gui::kNameProperty).toString());
 }
 
-void Tpmx_temhelp::TC_ColorsClick() { ShowList(TC_List_Colors, QStringLiteral("Color Symbols")); }
+void Tpmx_temhelp::TC_ColorsClick() { ShowList(TC_List_Colors); }
 
-void Tpmx_temhelp::TC_CommonClick() { ShowList(TC_List_Common, QStringLiteral("Common Symbols")); }
+void Tpmx_temhelp::TC_CommonClick() { ShowList(TC_List_Common); }
 
-void Tpmx_temhelp::TC_WebClick() { ShowList(TC_List_Web, QStringLiteral("Web Color Symbols")); }
+void Tpmx_temhelp::TC_WebClick() { ShowList(TC_List_Web); }
 
 void Tpmx_temhelp::TC_CloseClick() { close(); }

@@ -43,6 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowList(QTreeWidget* list, const QString& label);
+    void ShowList(QTreeWidget* list);
     QTreeWidget* VisibleList() const;
 };

@@ -49,6 +49,13 @@ TextTarget Item(std::string_view window, std::string_view object, int index) {
     return t;
 }
 
+TextTarget Name(std::string_view window, std::string_view object) {
+    TextTarget t = Caption(window, object);
+    t.kind = TargetKind::Name;
+    t.suffix = "";
+    return t;
+}
+
 constexpr std::string_view kMain = "pmx_main";
 constexpr std::string_view kPicker = "pmx_picker";
 constexpr std::string_view kTemhelp = "pmx_temhelp";
@@ -164,9 +171,9 @@ std::vector<KeyTable> BuildTables() {
                           {"line-07-03", "Average", ":", {Caption(kPicker, "PI_Average_Label")}},
                           {"line-07-04", "Copy after picking", ":", {Caption(kPicker, "PI_Copy_Label")}},
                           {"line-07-05", "Nothing", "", {Item(kPicker, "PI_Copy", 0)}},
-                          {"line-07-06", "Template Slot 1", "", {Item(kPicker, "PI_Copy", 7)}},
-                          {"line-07-07", "Template Slot 2", "", {Item(kPicker, "PI_Copy", 8)}},
-                          {"line-07-08", "Template Slot 3", "", {Item(kPicker, "PI_Copy", 9)}},
+                          {"line-07-06", "Template Slot 1", "", {Item(kPicker, "PI_Copy", 7), Name(kMain, "TO_Template_One")}},
+                          {"line-07-07", "Template Slot 2", "", {Item(kPicker, "PI_Copy", 8), Name(kMain, "TO_Template_Two")}},
+                          {"line-07-08", "Template Slot 3", "", {Item(kPicker, "PI_Copy", 9), Name(kMain, "TO_Template_Three")}},
                           {"line-07-09", "Click To Use This Color", "", {Hint(kPicker, "PI_History_1"), Hint(kPicker, "PI_History_2"), Hint(kPicker, "PI_History_3"), Hint(kPicker, "PI_History_4"), Hint(kPicker, "PI_History_5"), Hint(kPicker, "PI_History_6"), Hint(kPicker, "PI_History_7"), Hint(kPicker, "PI_History_8"), Hint(kPicker, "PI_History_9"), Hint(kPicker, "PI_History_10"), Hint(kPicker, "PI_History_11"), Hint(kPicker, "PI_History_12"), Hint(kPicker, "PI_History_13"), Hint(kPicker, "PI_History_14"), Hint(kPicker, "PI_History_15"), Hint(kPicker, "PI_History_16")}},
                           {"line-07-10",
                            "No desktop portal can give a color here.",
@@ -207,9 +214,12 @@ std::vector<KeyTable> BuildTables() {
                           {"line-09-01", "Replace Selected", "", {Hint(kTemplate, "BT_Replace")}},
                           {"line-09-02", "Add Template", "", {Hint(kTemplate, "BT_Add")}},
                           {"line-09-03", "Erase Template", "", {Hint(kTemplate, "BT_Erase")}},
-                          {"line-09-04", "Existing Templates", ": ", {Caption(kTemplate, "Existing")}},
+                          {"line-09-04", "Existing Templates", ": ", {Caption(kTemplate, "Existing"), Name(kMain, "TO_Name")}},
                           {"line-09-05", "Preview", ": ", {Caption(kTemplate, "Preview"), previewLabel}},
-                          {"line-09-06", "Template", "", {Caption(kTemplate, "PR_Templ_Label"), nameColumn}},
+                          {"line-09-06",
+                           "Template",
+                           "",
+                           {Caption(kTemplate, "PR_Templ_Label"), nameColumn, Name(kMain, "TO_Code")}},
                           {"line-09-07", "template", "", {Column(kTemplate, "EX_List", 2)}},
                           {"line-00", "Close", "", {Caption(kTemplate, "BT_Close")}},
                       }});
@@ -229,6 +239,18 @@ std::vector<KeyTable> BuildTables() {
                           {"line-10-11", "Use", "", {Caption(kWeb, "WB_Use")}},
                           {"line-00", "Close", "", {Caption(kWeb, "WB_Close")}},
                       }});
+
+    // "%s" stands for the caption of the button's row ("Copy Delphi").
+    std::vector<TextTarget> copyButtons;
+    for (std::string_view button : {"FO_Delphi_Button", "FO_C_Button", "FO_VB_Button", "FO_Java_Button",
+                                    "FO_Html_Button", "FO_Php_Button", "TO_Template_One_Button",
+                                    "TO_Template_Two_Button", "TO_Template_Three_Button"})
+        copyButtons.push_back(Name(kMain, button));
+    for (std::string_view button : {"WB_Hex_Button", "WB_Rgb_Button", "WB_Hsl_Button", "WB_Hwb_Button",
+                                    "WB_Lab_Button", "WB_Lch_Button", "WB_Oklab_Button", "WB_Oklch_Button",
+                                    "WB_Name_Button"})
+        copyButtons.push_back(Name(kWeb, button));
+    tables.push_back({"screen reader names", {{"line-12-01", "Copy %s", "", std::move(copyButtons)}}});
     return tables;
 }
 

@@ -25,6 +25,7 @@ enum class TargetKind {
     Hint,     // the tool tip
     Column,   // the title of one column of a list
     Item,     // one entry of a drop-down list (column: its index)
+    Name,     // what a screen reader calls a control its window shows no text for
 };
 
 // One place a translated text goes.

@@ -22,6 +22,7 @@
 #include "prefs/maker.h"
 #include "info/unit_about.h"
 #include "info/unit_internet.h"
+#include "gui/accessible_names.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -132,6 +133,8 @@ protected:
             return tree && t.column < tree->columnCount() ? tree->headerItem()->text(t.column)
                                                           : QStringLiteral("<no column>");
         }
+        // The name pattern a screen reader's name is made from.
+        if (t.kind == TargetKind::Name) return control->property(pm::gui::kNameProperty).toString();
         if (t.kind == TargetKind::Item) {
             auto* combo = qobject_cast<QComboBox*>(control);
             return combo && t.column < combo->count() ? combo->itemText(t.column) : QStringLiteral("<no item>");
@@ -254,8 +257,9 @@ TEST_F(MainPrefs, APartialLanguageAfterACompleteOneBringsTheRestBackToEnglish) {
     EXPECT_EQ(main.SB_Settings->toolTip().contains(QStringLiteral("&lt;b&gt;")), true);
     EXPECT_EQ(settings.SE_Cancel->text(), QStringLiteral("Cancel"));  // not a translated button
     EXPECT_EQ(tmcustom.TC_Cancel->text(), QStringLiteral("Abbruch && Ende"));
-    EXPECT_EQ(custom.findChild<QLabel*>(QStringLiteral("CC_Name_Label"))->text(), QStringLiteral("Name & Art:"));
-    EXPECT_EQ(tmcustom.TC_Name_Label->text(), QStringLiteral("Name && Art:"));  // it has a buddy
+    // Both labels have their field as buddy: "&&" shows one "&".
+    EXPECT_EQ(custom.findChild<QLabel*>(QStringLiteral("CC_Name_Label"))->text(), QStringLiteral("Name && Art:"));
+    EXPECT_EQ(tmcustom.TC_Name_Label->text(), QStringLiteral("Name && Art:"));
     EXPECT_EQ(pm::MessageTexts().Get("dialog-06"), "Gespeichert.");
     EXPECT_EQ(pm::MessageTexts().Get("dialog-07"), "Saving");
     EXPECT_EQ(settings.SE_Lang_Active_Value->text(), QStringLiteral("English"));
