@@ -66,29 +66,50 @@ std::string RatioText(double ratio) {
     return buf;
 }
 
-std::optional<css::Rgb8> Suggest(css::Rgb8 a, css::Rgb8 b) {
-    if (Ratio(a, b) >= kAaNormal) return a;
-    const css::Lch origin = css::ToOklch(a);
-    // Lightness steps outward from a's; the nearer passing side wins, the
+namespace {
+
+// The colour of lightness nearest `l` at chroma `c` and hue `h` that lies in
+// sRGB and reaches AA normal against `b`.
+std::optional<css::Rgb8> NearestPassing(double l0, double c, double h, css::Rgb8 b) {
+    // Lightness steps outward from l0; the nearer passing side wins, the
     // higher ratio on a tie.
     constexpr int kSteps = 4000;
     for (int k = 1; k <= kSteps; ++k) {
         const double d = static_cast<double>(k) / kSteps;
         std::optional<css::Rgb8> best;
         double best_ratio = 0;
-        for (const double l : {origin.l - d, origin.l + d}) {
+        for (const double l : {l0 - d, l0 + d}) {
             if (l < 0 || l > 1) continue;
-            css::Rgb8 c;
-            if (!in_srgb(l, origin.c, origin.h, c)) continue;
-            const double r = Ratio(c, b);
+            css::Rgb8 rgb;
+            if (!in_srgb(l, c, h, rgb)) continue;
+            const double r = Ratio(rgb, b);
             if (r >= kAaNormal && r > best_ratio) {
-                best = c;
+                best = rgb;
                 best_ratio = r;
             }
         }
         if (best) return best;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<css::Rgb8> Suggest(css::Rgb8 a, css::Rgb8 b) {
+    if (Ratio(a, b) >= kAaNormal) return a;
+    const css::Lch origin = css::ToOklch(a);
+    return NearestPassing(origin.l, origin.c, origin.h, b);
+}
+
+css::Rgb8 ReadableShade(css::Rgb8 design, css::Rgb8 background) {
+    if (Ratio(design, background) >= kAaNormal) return design;
+    const css::Lch origin = css::ToOklch(design);
+    // Chroma is given up in twentieths; at none, some grey always passes.
+    constexpr int kChromaSteps = 20;
+    for (int k = kChromaSteps; k >= 0; --k)
+        if (auto shade = NearestPassing(origin.l, origin.c * k / kChromaSteps, origin.h, background)) return *shade;
+    const css::Rgb8 black{0, 0, 0}, white{255, 255, 255};
+    return Ratio(black, background) >= Ratio(white, background) ? black : white;
 }
 
 }  // namespace pm::contrast

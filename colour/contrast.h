@@ -38,4 +38,12 @@ std::string RatioText(double ratio);
 // lightness does at that chroma.
 std::optional<css::Rgb8> Suggest(css::Rgb8 a, css::Rgb8 b);
 
+// The colour a text whose colour the design fixes (`design`) is drawn in on
+// `background`: `design` itself where it reaches AA normal there; else the
+// colour of the same OKLCH hue nearest in lightness that reaches it, at the
+// design's chroma where sRGB has one, else at the highest lower chroma that
+// has one (pure red on a dark grey has no lighter red at its chroma, so it
+// becomes a lighter, paler red).
+css::Rgb8 ReadableShade(css::Rgb8 design, css::Rgb8 background);
+
 }  // namespace pm::contrast

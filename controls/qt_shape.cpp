@@ -25,7 +25,7 @@ void TShape::paintEvent(QPaintEvent*) {
     // Focus is a two-pixel frame in the highlight colour around the colour:
     // a style's focus rectangle would tint the colour the swatch shows.
     const int border = hasFocus() ? 2 : 1;
-    p.fillRect(rect(), hasFocus() ? palette().color(QPalette::Highlight) : pen_);
+    p.fillRect(rect(), hasFocus() ? palette().color(QPalette::Highlight) : PenColor());
     p.fillRect(rect().adjusted(border, border, -border, -border), brush_);
 }
 

@@ -12,7 +12,9 @@ public:
 
     QColor BrushColor() const { return brush_; }
     void SetBrushColor(const QColor& colour);
-    QColor PenColor() const { return pen_; }
+    // The frame: the palette's mid colour unless one is set, so that a black
+    // swatch shows on a dark window too.
+    QColor PenColor() const { return pen_.isValid() ? pen_ : palette().color(QPalette::Mid); }
     void SetPenColor(const QColor& colour);
     // A swatch that reacts to clicks can also be pressed with Space or Enter.
     void SetKeyboardPress(bool on);
@@ -27,5 +29,5 @@ protected:
 
 private:
     QColor brush_{Qt::white};
-    QColor pen_{Qt::black};
+    QColor pen_;  // invalid: the palette's mid colour
 };

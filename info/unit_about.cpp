@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "info/info_art.h"
+#include "gui/design_colours.h"
 #include "gui/windows.h"
 #include "gui/qt_font.h"
 
@@ -48,9 +49,7 @@ Tpmx_about::Tpmx_about(QWidget* parent)
 
     // The text column runs from 152 to 464.
     Label1 = MakeLabel(this, "Label1", QStringLiteral("PIGMENTA"), QRect(152, 8, 200, 24), 19, true);
-    QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    Label1->setPalette(red);
+    pm::gui::SetDesignTextColour(Label1, Qt::red);
     Label2 = MakeLabel(this, "Label2", QStringLiteral("1.3.0.0"), QRect(152, 34, 312, 14), 11, true);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Bevel1 = MakeRule(this, "Bevel1", QRect(152, 52, 312, 2));

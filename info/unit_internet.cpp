@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "prefs/maker.h"
+#include "gui/design_colours.h"
 #include "gui/windows.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
@@ -32,13 +33,9 @@ TLnkLabel::TLnkLabel(QWidget* parent) : QLabel(parent) {
     SetFontColor(LeaveFontColor);
 }
 
-void TLnkLabel::SetFontColor(const QColor& colour) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, colour);
-    setPalette(pal);
-}
+void TLnkLabel::SetFontColor(const QColor& colour) { pm::gui::SetDesignTextColour(this, colour); }
 
-QColor TLnkLabel::FontColor() const { return palette().color(QPalette::WindowText); }
+QColor TLnkLabel::FontColor() const { return pm::gui::DesignTextColour(this); }
 
 void TLnkLabel::Click() {
     try {

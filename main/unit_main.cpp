@@ -28,6 +28,7 @@
 #include "controls/qt_shape.h"
 #include "controls/qt_updown.h"
 #include "controls/umEdit.h"
+#include "gui/design_colours.h"
 #include "gui/app_paths.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
@@ -59,9 +60,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int
 }
 
 void SetTextColour(QLabel* l, const QColor& c, bool bold) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
+    pm::gui::SetDesignTextColour(l, c);
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -165,9 +164,7 @@ void Tpmx_main::BuildWindow() {
         auto* strip = new QFrame(panel);
         strip->setGeometry(0, 0, 265, 17);
         strip->setAutoFillBackground(true);
-        QPalette sp = strip->palette();
-        sp.setColor(QPalette::Window, sp.color(QPalette::Window).darker(106));
-        strip->setPalette(sp);
+        pm::gui::SetWindowShade(strip, 106);
         auto* caption = Label(strip, panels[p].label, QStringLiteral("Selected Color Format:"), 4, 0, 170, 17);
         SetTextColour(caption, kRed, true);
         *labelMembers[p] = caption;

@@ -82,6 +82,11 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     TC_Label->setFont(bold);
     TC_Label->setAttribute(Qt::WA_TranslucentBackground);
     TC_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The strip behind it keeps its light colour on every palette, so its
+    // text stays black on a dark one too.
+    QPalette onStrip = TC_Label->palette();
+    onStrip.setColor(QPalette::WindowText, Qt::black);
+    TC_Label->setPalette(onStrip);
     TC_Label->setGeometry(101, 6, 170, 14);  // right edge at x 271
 
     TC_Add = FlatButton(this, "TC_Add", QStringLiteral(":/templates/add.svg"), QStringLiteral("Add to Template"),

@@ -60,7 +60,6 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
     WB_Shape = new TShape(this);
     WB_Shape->setObjectName(QStringLiteral("WB_Shape"));
     WB_Shape->setGeometry(8, 8, 56, 230);
-    WB_Shape->SetPenColor(Qt::black);
 
     for (int i = 0; i < 9; ++i) {
         const int y = 8 + i * 26;

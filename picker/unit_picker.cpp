@@ -16,6 +16,7 @@
 
 #include "controls/qt_shape.h"
 #include "gui/app_paths.h"
+#include "gui/design_colours.h"
 #include "gui/main_window.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
@@ -47,9 +48,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     f.setPixelSize(11);
     f.setBold(true);
     l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    pm::gui::SetDesignTextColour(l, colour);
     l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return l;
 }

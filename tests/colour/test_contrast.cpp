@@ -89,4 +89,28 @@ TEST(Contrast, SuggestIsTheNearestLightness) {
     EXPECT_EQ(s->g, s->b);
 }
 
+TEST(Contrast, ReadableShadesOfTheDesignColoursOnDarkWindows) {
+    // The label colours the windows fix, on the window colours of dark
+    // palettes (Fusion's, Breeze's, Adwaita's, black).
+    const char* designs[] = {"#ff0000", "#008000", "#0000ff", "#000080"};
+    const char* windows[] = {"#353535", "#31363b", "#242424", "#000000"};
+    for (const char* d : designs)
+        for (const char* w : windows) {
+            const Rgb8 design = parse(d), window = parse(w);
+            const Rgb8 shade = pm::contrast::ReadableShade(design, window);
+            EXPECT_GE(pm::contrast::Ratio(shade, window), pm::contrast::kAaNormal) << d << " on " << w;
+            const auto from = pm::css::ToOklch(design), to = pm::css::ToOklch(shade);
+            EXPECT_NEAR(to.h, from.h, 4.0) << d << " on " << w;  // the same hue
+            EXPECT_GE(to.l, from.l) << d << " on " << w;         // lighter, or as it was
+            EXPECT_GT(to.c, 0.05) << d << " on " << w;           // still a colour, not a grey
+        }
+    // Where the design colour reads already, it stays.
+    EXPECT_EQ(pm::contrast::ReadableShade(parse("#ff0000"), parse("#000000")), parse("#ff0000"));
+    EXPECT_EQ(pm::contrast::ReadableShade(parse("#000080"), parse("#efefef")), parse("#000080"));
+    // A grey keeps no hue: a lighter grey.
+    const Rgb8 grey = pm::contrast::ReadableShade(parse("#404040"), parse("#353535"));
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_GE(pm::contrast::Ratio(grey, parse("#353535")), pm::contrast::kAaNormal);
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ TEST(Shape, FocusIsAFrameAroundTheColourNeverATintOverIt) {
         const QImage focused = shape->grab().toImage();
         EXPECT_TRUE(InsideIs(plain, 1, colour)) << colour.name().toStdString();
         EXPECT_TRUE(InsideIs(focused, 2, colour)) << colour.name().toStdString();
-        EXPECT_EQ(plain.pixelColor(0, 0), QColor(Qt::black));
+        EXPECT_EQ(plain.pixel(0, 0), shape->palette().color(QPalette::Mid).rgb());  // the frame
         EXPECT_EQ(focused.pixelColor(0, 0), highlight);
         EXPECT_EQ(focused.pixelColor(1, 1), highlight);
     }

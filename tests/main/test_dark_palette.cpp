@@ -1,0 +1,137 @@
+#include "gui/design_colours.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "colour/contrast.h"
+#include "colour/css_colour.h"
+#include "controls/qt_shape.h"
+#include "gui/app_paths.h"
+#include "gui/windows.h"
+#include "main/create_windows.h"
+#include "main/unit_main.h"
+#include "output/unit_temhelp.h"
+#include "prefs/settings.h"
+#include "tests/prefs/temp_dir.h"
+#include "tests/support/fake_seams.h"
+
+namespace {
+
+pm::css::Rgb8 Rgb(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+// Fusion's dark palette as desktops set it.
+QPalette DarkFusion() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    p.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    return p;
+}
+
+class DarkPalette : public testing::Test {
+protected:
+    DarkPalette() {
+        dir.Write("database/templates.pmr", "");
+        dir.Write("database/colors.pmr", "");
+        pm::gui::SetProgramDir(dir.path());
+        pm::ProgramSettings() = pm::TProgramSettings{};
+        pm::gui::CreateWindows();
+        pm::gui::windows().pmx_main->show();
+    }
+    ~DarkPalette() override {
+        QApplication::setPalette(light);
+        QApplication::processEvents();
+        pm::gui::DestroyWindows();
+    }
+
+    // The palette changes the way a desktop changes it: while running.
+    static void Use(const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QApplication::processEvents();
+    }
+
+    // Every label of every window whose text colour the design fixes.
+    static std::vector<QWidget*> Coloured() {
+        std::vector<QWidget*> out;
+        for (QWidget* w : QApplication::allWidgets())
+            if (pm::gui::DesignTextColour(w).isValid()) out.push_back(w);
+        return out;
+    }
+
+    const QPalette light = QApplication::palette();
+    pm::test::TempDir dir;
+    pm::test::FakeSeams seams;
+};
+
+std::string Where(const QWidget* w) {
+    return w->window()->objectName().toStdString() + "/" + w->objectName().toStdString();
+}
+
+TEST_F(DarkPalette, DesignColoursOnLightTextsReadOnDarkAndComeBack) {
+    const std::vector<QWidget*> coloured = Coloured();
+    // Main window: 5 format captions, 5 format names, 6 picker texts; the
+    // picker's 6, the about box's title, the internet window's 5 links.
+    EXPECT_GE(coloured.size(), 28u);
+    for (QWidget* w : coloured)
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), pm::gui::DesignTextColour(w)) << Where(w);
+
+    Use(DarkFusion());
+    for (QWidget* w : coloured) {
+        const QColor shown = w->palette().color(QPalette::WindowText);
+        const QColor behind = w->parentWidget()->palette().color(QPalette::Window);
+        const double ratio = pm::contrast::Ratio(Rgb(shown), Rgb(behind));
+        EXPECT_GE(ratio, pm::contrast::kAaNormal)
+            << Where(w) << " " << shown.name().toStdString() << " on " << behind.name().toStdString();
+        // The same hue, only lighter.
+        const auto from = pm::css::ToOklch(Rgb(pm::gui::DesignTextColour(w))), to = pm::css::ToOklch(Rgb(shown));
+        EXPECT_NEAR(to.h, from.h, 4.0) << Where(w);
+        EXPECT_GT(to.l, from.l) << Where(w);
+    }
+    // The strip behind the format captions turned dark with the window.
+    auto* main = pm::gui::windows().pmx_main;
+    const QColor strip = main->CE_Rgb_Label->parentWidget()->palette().color(QPalette::Window);
+    EXPECT_LT(strip.lightness(), 0x35);
+    // The symbol window's title strip keeps its light blue, and its text reads on it.
+    QWidget* temhelp = pm::gui::windows().pmx_temhelp;
+    const auto* title = temhelp->findChild<QLabel*>(QStringLiteral("TC_Label"));
+    const auto* band = temhelp->findChild<TShape*>(QStringLiteral("TC_Shape"));
+    ASSERT_TRUE(title && band);
+    EXPECT_GE(pm::contrast::Ratio(Rgb(title->palette().color(QPalette::WindowText)), Rgb(band->BrushColor())),
+              pm::contrast::kAaNormal);
+
+    Use(light);
+    for (QWidget* w : coloured)
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), pm::gui::DesignTextColour(w)) << Where(w);
+}
+
+TEST_F(DarkPalette, SwatchesAreFramedInTheMidColourSoBlackShows) {
+    auto* main = pm::gui::windows().pmx_main;
+    for (const QPalette& palette : {light, DarkFusion()}) {
+        Use(palette);
+        for (TShape* swatch : {main->CC_Color, main->SB_Shape}) {
+            ASSERT_EQ(swatch->BrushColor(), QColor(Qt::black));  // the start colour
+            const QImage shown = swatch->grab().toImage();
+            EXPECT_EQ(shown.pixel(0, 0), palette.color(QPalette::Mid).rgb()) << swatch->objectName().toStdString();
+            EXPECT_EQ(shown.pixel(swatch->width() / 2, swatch->height() / 2), QColor(Qt::black).rgb());
+        }
+    }
+}
+
+}  // namespace
