@@ -24,15 +24,19 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # X11 platform plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
 
-# Debian's documentation files: the copyright and a compressed changelog.
+# Debian's documentation files: the copyright and a compressed changelog,
+# named as a native package's (its version has no Debian revision).
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/pigmenta)
 configure_file(${CMAKE_SOURCE_DIR}/resources/debian/copyright ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/resources/debian/changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/resources/debian/changelog ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 find_program(PIGMENTA_GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz
-  COMMAND ${PIGMENTA_GZIP} -9nkf ${CMAKE_BINARY_DIR}/debian/changelog.Debian
-  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.Debian)
-add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
-install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz DESTINATION ${doc})
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  COMMAND ${PIGMENTA_GZIP} -9nkf ${CMAKE_BINARY_DIR}/debian/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog)
+add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${doc})
+# The manual pages are compressed in the package only; an install by hand
+# keeps them as they are.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_man_pages.cmake)
 
 include(CPack)

@@ -30,7 +30,7 @@ deb=$(ls "$work"/out/pigmenta_*_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "no package"; cat "$work/cpack.log"; exit 1; }
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 check 'dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"' "depends on the Qt libraries it links ($(dpkg-deb -f "$deb" Depends))"
-lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 cat "$work/lintian.log"
 check '! grep -q "^E:" "$work/lintian.log"' "lintian reports no error"
 
@@ -49,6 +49,7 @@ as_user() {
 }
 # The link in /usr/bin points to /usr/lib/...; run the extracted program directly.
 pmx="$prog/pmx"
+check '! as_user test -w "$prog" && ! as_user test -w "$prog/database"' "the program folder is read-only to the user"
 check '[ "$(as_user "$pmx" where)" = "$(printf "program: %s\nconfig: %s\ndata: %s" "$prog" "$home/.config/pigmenta" "$home/.local/share/pigmenta")" ]' "pmx where names the user's folders"
 check 'as_user "$pmx" templates list >"$work/list" && [ ! -s "$work/list" ]' "a new user's templates list is empty and exits 0"
 check 'as_user "$pmx" colors add Sky "Page header" rgb 135 206 235' "pmx adds a colour"
@@ -67,7 +68,7 @@ sleep 0.5
 xdotool mousemove --window "$wid" 21 107 click 1   # the Exit button
 notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^Saving$' | head -n 1)
 check '[ -n "$notice" ]' "the save notice shows"
-[ -n "$notice" ] && xdotool key --window "$notice" Return
+[ -n "$notice" ] && { xdotool windowfocus --sync "$notice" 2>/dev/null; xdotool key --clearmodifiers Return; }
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 check '! kill -0 "$app" 2>/dev/null' "the window closes"
 app=
