@@ -55,3 +55,8 @@ xdotool windowfocus --sync "$prev" 2>/dev/null || true; xdotool key Escape; slee
 
 click 465 21                                           # colour picker
 pick=$(wait_window "Color Picker") && shoot picker "$pick"
+
+# The main window and the picker on a dark palette, drawn by the windows
+# themselves with the same stores.
+cmake --build "$build" --target dark_screenshots >/dev/null
+"$build/tools/dark_screenshots" "$prog" "$out" && echo "$out/main-window-dark.png $out/picker-dark.png"
