@@ -45,8 +45,8 @@ public:
             c << i << "|Colour " << i << "|A description of colour " << i << "|135|206|235|05.03.2004 14:07:09\r\n";
         }
         std::ofstream ini(at_.indexes(), std::ios::binary);
-        ini << "[database]\r\ntemplate=" << kRecords << "\r\ncustom=" << kRecords << "\r\n[totals]\r\ntemplate="
-            << kRecords << "\r\ncustom=" << kRecords << "\r\n";
+        ini << "[database]\r\ntemplate=" << kRecords << "\r\ncustom=" << kRecords
+            << "\r\n[totals]\r\ntemplate=" << kRecords << "\r\ncustom=" << kRecords << "\r\n";
     }
 
 private:

@@ -22,7 +22,9 @@ bool Wait(Display* d, int type, XEvent& ev, std::chrono::steady_clock::time_poin
             XNextEvent(d, &ev);
             if (ev.type == type) return true;
         }
-        struct timespec ts{0, 100000};
+        struct timespec ts {
+            0, 100000
+        };
         nanosleep(&ts, nullptr);
     }
     return false;

@@ -46,6 +46,7 @@ char* put_hex2(char* p, std::int64_t v) {
 }
 
 // One batch line: R,G,B;RR,GG,BB;H,S,V;C,M,Y;C,M,Y,K
+// clang-format off
 char* put_batch_line(char* p, const colour::Conversion& c) {
     p = put_int(p, c.rgb.r); *p++ = ',';
     p = put_int(p, c.rgb.g); *p++ = ',';
@@ -72,6 +73,7 @@ char* put_batch_line(char* p, const colour::Conversion& c) {
     *p++ = '\n';
     return p;
 }
+// clang-format on
 
 std::string json_list(const ColourList& list) {
     std::string s = "[";
@@ -160,8 +162,7 @@ int run_batch(Call& call) {
     if (call.in.bad() || !call.out) return kFailed;
     if (!carry.empty()) handle_line(carry);
     call.out.write(out.data(), static_cast<std::streamsize>(out.size()));
-    if (bad > 0)
-        return call.fail(std::to_string(bad) + " of " + std::to_string(lines) + " lines were not colours");
+    if (bad > 0) return call.fail(std::to_string(bad) + " of " + std::to_string(lines) + " lines were not colours");
     return kOk;
 }
 
@@ -182,7 +183,8 @@ ConversionLists convert_lists(const Call& call) {
 
 int RunConvert(Call& call) {
     if (call.has("--batch")) {
-        if (!call.operands.empty()) throw UsageError("--batch reads its colours from standard input, not from operands");
+        if (!call.operands.empty())
+            throw UsageError("--batch reads its colours from standard input, not from operands");
         return run_batch(call);
     }
     const ConversionLists lists = convert_lists(call);

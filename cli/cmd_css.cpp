@@ -113,7 +113,8 @@ ColourInput CssOperand(const Call& call, std::size_t first) {
 
 int RunCss(Call& call) {
     if (call.has("--batch")) {
-        if (!call.operands.empty()) throw UsageError("--batch reads its colours from standard input, not from operands");
+        if (!call.operands.empty())
+            throw UsageError("--batch reads its colours from standard input, not from operands");
         return run_batch(call);
     }
     if (call.operands.empty()) throw UsageError("missing colour: TEXT");

@@ -16,9 +16,10 @@ int RunColorsExport(Call& call) {
     const auto format = palette::FormatNamed(call.operands.at(0));
     if (!format)
         throw UsageError("FORMAT must be gpl, css, json or ase, not '" + ShownInput(call.operands.at(0)) + "'");
-    const std::string content = palette::Export(StoresNotMadeYet(call.folders()) ? std::vector<store::ColourRecord>()
-                                                                      : store::LoadColours(StoreLocation(call.folders())),
-                                                 *format);
+    const std::string content =
+        palette::Export(StoresNotMadeYet(call.folders()) ? std::vector<store::ColourRecord>()
+                                                         : store::LoadColours(StoreLocation(call.folders())),
+                        *format);
     if (call.operands.size() < 2) {
         call.out.write(content.data(), static_cast<std::streamsize>(content.size()));
         return kOk;

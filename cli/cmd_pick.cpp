@@ -67,8 +67,7 @@ PickResult RunPicker(const std::string& program, bool copy) {
         return r;
     }
     int ws = 0;
-    while (::waitpid(pid, &ws, 0) < 0) {
-    }
+    while (::waitpid(pid, &ws, 0) < 0) {}
     r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 3;
     return r;
 }
@@ -97,8 +96,9 @@ int RunPick(Call& call) {
             call.out << text << '\n';
         return kOk;
     }
-    Call convert{call.in, call.out, call.err, "convert", {"hex", hex.substr(0, 2), hex.substr(2, 2), hex.substr(4, 2)},
-                 {}, call.json, call.dir, call.dir_error};
+    Call convert{
+        call.in, call.out,  call.err, "convert",     {"hex", hex.substr(0, 2), hex.substr(2, 2), hex.substr(4, 2)},
+        {},      call.json, call.dir, call.dir_error};
     return RunConvert(convert);
 }
 

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <ios>
-#include <string>
 #include <streambuf>
+#include <string>
 
 namespace pm::cli {
 

@@ -26,7 +26,8 @@ int Call::fail(std::string_view message) {
 
 int Call::usage(std::string_view message) {
     const std::string see = command.empty() ? "pmx --help" : "pmx " + command + " --help";
-    if (!reported) err << "pmx: " << ShownInput(message, std::numeric_limits<std::size_t>::max()) << " (see " << see << ")\n";
+    if (!reported)
+        err << "pmx: " << ShownInput(message, std::numeric_limits<std::size_t>::max()) << " (see " << see << ")\n";
     reported = true;
     return kUsage;
 }
@@ -73,9 +74,7 @@ std::vector<const Command*> leaves() {
     return out;
 }
 
-bool mentions(const Command& c, std::string_view word) {
-    return c.operands.find(word) != std::string_view::npos;
-}
+bool mentions(const Command& c, std::string_view word) { return c.operands.find(word) != std::string_view::npos; }
 
 std::string synopsis(const Command& c) {
     std::string s(c.words);
@@ -93,8 +92,7 @@ std::string synopsis(const Command& c) {
 constexpr std::string_view kFormats =
     "FORMAT is rgb (0..255), hex (one or two hex digits per channel), hsv (H 0..360,\n"
     "S 0..100, V 0..255), cmy (0..100) or cmyk (0..100, four values).\n";
-constexpr std::string_view kPositions =
-    "POS is the 0-based line of a record, as `list` prints the records.\n";
+constexpr std::string_view kPositions = "POS is the 0-based line of a record, as `list` prints the records.\n";
 constexpr std::string_view kStatus =
     "Exit status:\n"
     "  0  all went well\n"
@@ -134,7 +132,8 @@ std::string command_help(const Command& c) {
     out << "Usage: pmx " << synopsis(c) << "\n\n" << c.summary << '\n';
     if (!c.run) {
         out << "\nCommands:\n";
-        for (const Command* sub : children(c.words)) out << "  " << synopsis(*sub) << "\n      " << sub->summary << '\n';
+        for (const Command* sub : children(c.words))
+            out << "  " << synopsis(*sub) << "\n      " << sub->summary << '\n';
     } else {
         if (mentions(c, "FORMAT V1")) out << '\n' << kFormats;  // a colour, not a palette format
         if (mentions(c, "POS")) out << '\n' << kPositions;
@@ -296,11 +295,12 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
             continue;
         }
         // Counted here rather than by CLI11, for one message for too many.
-        if (row.max > 0) slot.app->add_option("operands", slot.operands)->expected(0, CLI::detail::expected_max_vector_size);
+        if (row.max > 0)
+            slot.app->add_option("operands", slot.operands)->expected(0, CLI::detail::expected_max_vector_size);
         for (const auto& o : row.options) {
             const std::string name(o.name);
-            slot.given.emplace_back(name, o.value.empty() ? slot.app->add_flag(name)
-                                                          : slot.app->add_option(name, slot.values[name]));
+            slot.given.emplace_back(
+                name, o.value.empty() ? slot.app->add_flag(name) : slot.app->add_option(name, slot.values[name]));
         }
         if (row.json) slot.app->add_flag("--json", slot.json);
     }
@@ -347,7 +347,8 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
             const Command* row = nullptr;
             for (const auto& [words, s] : slots)
                 if (s.app == at) row = s.row;
-            if (!row->run) return call.usage("unknown command '" + std::string(row->words) + " " + ShownInput(first) + "'");
+            if (!row->run)
+                return call.usage("unknown command '" + std::string(row->words) + " " + ShownInput(first) + "'");
             return call.usage(std::string(row->words) + " takes no operands, got " + std::to_string(extra.size()));
         }
         if (at->get_subcommands().empty()) break;
@@ -363,7 +364,8 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
     const Command& row = *slot->row;
     if (!row.run) {
         std::string names;
-        for (const Command* c : children(row.words)) names += (names.empty() ? "" : ", ") + std::string(last_word(c->words));
+        for (const Command* c : children(row.words))
+            names += (names.empty() ? "" : ", ") + std::string(last_word(c->words));
         return call.usage(std::string(row.words) + " needs one of: " + names);
     }
     if (slot->operands.size() > row.max)

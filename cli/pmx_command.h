@@ -41,14 +41,14 @@ struct Call {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
-    std::string command;                // the command words, "templates add"
-    std::vector<std::string> operands;  // as typed
+    std::string command;                                      // the command words, "templates add"
+    std::vector<std::string> operands;                        // as typed
     std::map<std::string, std::string, std::less<>> options;  // given options: "--batch" -> "", "--out" -> value
-    bool json = false;                  // --json was given
-    std::string dir;                    // program folder ("" when unknown)
-    std::string dir_error;              // why it is unknown
-    bool dir_given = false;             // --dir: every file lives in that folder
-    bool reported = false;              // a failure line was printed
+    bool json = false;                                        // --json was given
+    std::string dir;                                          // program folder ("" when unknown)
+    std::string dir_error;                                    // why it is unknown
+    bool dir_given = false;                                   // --dir: every file lives in that folder
+    bool reported = false;                                    // a failure line was printed
 
     bool has(std::string_view option) const { return options.find(option) != options.end(); }
     // Prints "pmx: MESSAGE" and returns kFailed. Quote user input through
@@ -76,10 +76,10 @@ struct Command {
     std::string_view operands;  // for help and completion: "NAME TEXT", "[V4]" optional, "V..." repeated
     std::size_t min = 0;        // operand counts; outside them is status 2 (kAny: no upper bound)
     std::size_t max = 0;
-    std::string_view summary;   // one sentence for help
-    std::string_view example;   // a whole command line, "" for none
+    std::string_view summary;  // one sentence for help
+    std::string_view example;  // a whole command line, "" for none
     std::vector<Option> options;
-    bool json = false;          // offers --json
+    bool json = false;  // offers --json
     int (*run)(Call&) = nullptr;
 };
 

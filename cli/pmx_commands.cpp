@@ -44,6 +44,7 @@ int RunContrast(Call&);
 int RunPick(Call&);
 
 const std::vector<Command>& Commands() {
+    // clang-format off
     static const std::vector<Command> table{
         {"convert", "FORMAT V1 V2 V3 [V4]", 0, kAny,
          "Converts a colour to RGB [dec], RGB [hex], HSV, CMY and CMYK; FORMAT css takes one CSS colour text.",
@@ -115,6 +116,7 @@ const std::vector<Command>& Commands() {
         {"help", "[COMMAND...]", 0, kAny, "Shows the help of pmx or of a command.", "pmx help convert", {}, false,
          RunHelp},
     };
+    // clang-format on
     return table;
 }
 

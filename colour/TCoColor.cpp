@@ -86,13 +86,12 @@ void TCoColor::ColorConvert() {
             append(CmykList, from3(CmyList, c::cmy_to_cmyk));
             break;
         case 4:
-            append(CmyList, c::cmyk_to_cmy(entry(CmykList, 0), entry(CmykList, 1), entry(CmykList, 2),
-                                           entry(CmykList, 3)));
+            append(CmyList,
+                   c::cmyk_to_cmy(entry(CmykList, 0), entry(CmykList, 1), entry(CmykList, 2), entry(CmykList, 3)));
             append(RgbList, from3(CmyList, c::cmy_to_rgb));
             append(HsvList, from3(RgbList, c::rgb_to_hsv));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

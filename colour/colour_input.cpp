@@ -36,8 +36,7 @@ int hex_digit(char c) {
 std::string ParseColourInput(std::string_view format, const std::string_view* values, std::size_t count,
                              ColourInput& out) {
     const FormatInfo* info = FindFormat(format);
-    if (!info)
-        return "unknown format '" + ShownInput(format) + "' (expected rgb, hex, hsv, cmy or cmyk)";
+    if (!info) return "unknown format '" + ShownInput(format) + "' (expected rgb, hex, hsv, cmy or cmyk)";
     if (count != static_cast<std::size_t>(info->channels))
         return std::string(info->name) + " takes " + std::to_string(info->channels) + " values, got " +
                std::to_string(count);

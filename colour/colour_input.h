@@ -16,7 +16,7 @@ enum class InputFormat { RgbDec, RgbHex, Hsv, Cmy, Cmyk };
 
 struct FormatInfo {
     InputFormat format;
-    std::string_view name;      // as typed by scripts: "rgb", "hex", ...
+    std::string_view name;  // as typed by scripts: "rgb", "hex", ...
     colour::Model model;
     int channels;
     std::array<char, 4> letters;

@@ -42,6 +42,7 @@ Rgb Engine<E>::hsv_to_rgb(E hue, E sat, E v) {
     const E q = stored((1 - s * f) * v);
     const E t = stored((1 - (1 - f) * s) * v);
     E r = 0, g = 0, b = 0;
+    // clang-format off
     switch (i) {
         case 0: r = v; g = t; b = p; break;
         case 1: r = q; g = v; b = p; break;
@@ -51,6 +52,7 @@ Rgb Engine<E>::hsv_to_rgb(E hue, E sat, E v) {
         case 5: r = v; g = p; b = q; break;
         default: break;  // a hue beyond 360 has no sector: black
     }
+    // clang-format on
     return {round_even(r), round_even(g), round_even(b)};
 }
 

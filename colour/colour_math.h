@@ -52,9 +52,15 @@ struct Hsv {
     bool hue_undefined = false;  // a grey: the hue text is "NAN"
     std::int64_t h = 0, s = 0, v = 0;
 };
-struct Rgb { std::int64_t r = 0, g = 0, b = 0; };
-struct Cmy { std::int64_t c = 0, m = 0, y = 0; };
-struct Cmyk { std::int64_t c = 0, m = 0, y = 0, k = 0; };
+struct Rgb {
+    std::int64_t r = 0, g = 0, b = 0;
+};
+struct Cmy {
+    std::int64_t c = 0, m = 0, y = 0;
+};
+struct Cmyk {
+    std::int64_t c = 0, m = 0, y = 0, k = 0;
+};
 
 enum class Model : int { Rgb = 1, Hsv = 2, Cmy = 3, Cmyk = 4 };
 

@@ -123,9 +123,7 @@ std::uint8_t to8(double v) {
 }
 Rgb8 to8(V3 v) { return {to8(v.x), to8(v.y), to8(v.z)}; }
 
-bool in_gamut(V3 rgb) {
-    return rgb.x >= 0 && rgb.x <= 1 && rgb.y >= 0 && rgb.y <= 1 && rgb.z >= 0 && rgb.z <= 1;
-}
+bool in_gamut(V3 rgb) { return rgb.x >= 0 && rgb.x <= 1 && rgb.y >= 0 && rgb.y <= 1 && rgb.z >= 0 && rgb.z <= 1; }
 V3 clip(V3 rgb) {
     auto c = [](double v) { return std::clamp(v, 0.0, 1.0); };
     return {c(rgb.x), c(rgb.y), c(rgb.z)};
@@ -523,9 +521,8 @@ struct FnInfo {
     Fn fn;
 };
 constexpr FnInfo kFunctions[] = {
-    {"rgb", Fn::Rgb},     {"rgba", Fn::Rgb},     {"hsl", Fn::Hsl},     {"hsla", Fn::Hsl},
-    {"hwb", Fn::Hwb},     {"lab", Fn::Lab},      {"lch", Fn::Lch},     {"oklab", Fn::Oklab},
-    {"oklch", Fn::Oklch}, {"color", Fn::Color},
+    {"rgb", Fn::Rgb}, {"rgba", Fn::Rgb}, {"hsl", Fn::Hsl},     {"hsla", Fn::Hsl},    {"hwb", Fn::Hwb},
+    {"lab", Fn::Lab}, {"lch", Fn::Lch},  {"oklab", Fn::Oklab}, {"oklch", Fn::Oklch}, {"color", Fn::Color},
 };
 
 enum class Space { Srgb, SrgbLinear, DisplayP3, XyzD50, XyzD65 };
@@ -534,8 +531,8 @@ struct SpaceInfo {
     Space space;
 };
 constexpr SpaceInfo kSpaces[] = {
-    {"srgb", Space::Srgb},         {"srgb-linear", Space::SrgbLinear}, {"display-p3", Space::DisplayP3},
-    {"xyz", Space::XyzD65},        {"xyz-d50", Space::XyzD50},         {"xyz-d65", Space::XyzD65},
+    {"srgb", Space::Srgb},  {"srgb-linear", Space::SrgbLinear}, {"display-p3", Space::DisplayP3},
+    {"xyz", Space::XyzD65}, {"xyz-d50", Space::XyzD50},         {"xyz-d65", Space::XyzD65},
 };
 
 // What one component slot of a function takes: a hue (number or angle), and
@@ -580,24 +577,25 @@ private:
         int v[8];
         for (std::size_t i = 0; i < digits.size(); ++i) {
             const int d = hex_value(digits[i]);
-            if (d < 0) return fail("\"" + std::string(text_.substr(hash, end - hash)) + "\" is not a hex color ('" +
-                                   std::string(1, digits[i]) + "' is not a hex digit)");
+            if (d < 0)
+                return fail("\"" + std::string(text_.substr(hash, end - hash)) + "\" is not a hex color ('" +
+                            std::string(1, digits[i]) + "' is not a hex digit)");
             if (i < 8) v[i] = d;
         }
         switch (digits.size()) {
-        case 3:
-        case 4:
-            out = {static_cast<std::uint8_t>(v[0] * 17), static_cast<std::uint8_t>(v[1] * 17),
-                   static_cast<std::uint8_t>(v[2] * 17)};
-            return true;
-        case 6:
-        case 8:
-            out = {static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
-                   static_cast<std::uint8_t>(v[4] * 16 + v[5])};
-            return true;
-        default:
-            return fail("a hex color has 3, 4, 6 or 8 digits, \"" + std::string(text_.substr(hash, end - hash)) +
-                        "\" has " + std::to_string(digits.size()));
+            case 3:
+            case 4:
+                out = {static_cast<std::uint8_t>(v[0] * 17), static_cast<std::uint8_t>(v[1] * 17),
+                       static_cast<std::uint8_t>(v[2] * 17)};
+                return true;
+            case 6:
+            case 8:
+                out = {static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
+                       static_cast<std::uint8_t>(v[4] * 16 + v[5])};
+                return true;
+            default:
+                return fail("a hex color has 3, 4, 6 or 8 digits, \"" + std::string(text_.substr(hash, end - hash)) +
+                            "\" has " + std::to_string(digits.size()));
         }
     }
 
@@ -635,7 +633,8 @@ private:
         for (int i = 1; i < 3; ++i) {
             if (legacy) {
                 if (i == 2) sep = lx.next();
-                if (sep.kind != Kind::Comma) return fail(where() + "expected \",\" between the components, found " + shown(sep));
+                if (sep.kind != Kind::Comma)
+                    return fail(where() + "expected \",\" between the components, found " + shown(sep));
                 tok[i] = lx.next();
             } else {
                 tok[i] = i == 1 ? sep : lx.next();
@@ -689,14 +688,14 @@ private:
 
     static std::array<Slot, 3> slots_of(Fn fn) {
         switch (fn) {
-        case Fn::Rgb: return {{{false, 255, true}, {false, 255, true}, {false, 255, true}}};
-        case Fn::Hsl:
-        case Fn::Hwb: return {{{true, 0, true}, {false, 100, true}, {false, 100, true}}};
-        case Fn::Lab: return {{{false, 100, true}, {false, 125, true}, {false, 125, true}}};
-        case Fn::Lch: return {{{false, 100, true}, {false, 150, true}, {true, 0, true}}};
-        case Fn::Oklab: return {{{false, 1, true}, {false, 0.4, true}, {false, 0.4, true}}};
-        case Fn::Oklch: return {{{false, 1, true}, {false, 0.4, true}, {true, 0, true}}};
-        case Fn::Color: break;
+            case Fn::Rgb: return {{{false, 255, true}, {false, 255, true}, {false, 255, true}}};
+            case Fn::Hsl:
+            case Fn::Hwb: return {{{true, 0, true}, {false, 100, true}, {false, 100, true}}};
+            case Fn::Lab: return {{{false, 100, true}, {false, 125, true}, {false, 125, true}}};
+            case Fn::Lch: return {{{false, 100, true}, {false, 150, true}, {true, 0, true}}};
+            case Fn::Oklab: return {{{false, 1, true}, {false, 0.4, true}, {false, 0.4, true}}};
+            case Fn::Oklch: return {{{false, 1, true}, {false, 0.4, true}, {true, 0, true}}};
+            case Fn::Color: break;
         }
         return {{{false, 1, true}, {false, 1, true}, {false, 1, true}}};
     }
@@ -733,33 +732,33 @@ private:
 
     static Rgb8 resolve(Fn fn, Space space, const double* v) {
         switch (fn) {
-        case Fn::Rgb: {
-            auto c = [](double x) {
-                if (!(x > 0)) return std::uint8_t{0};
-                if (x >= 255) return std::uint8_t{255};
-                return static_cast<std::uint8_t>(std::floor(x + 0.5));
-            };
-            return {c(v[0]), c(v[1]), c(v[2])};
-        }
-        case Fn::Hsl:
-            return to8(hsl_to_srgb(normalise_hue(v[0]), std::clamp(v[1], 0.0, 100.0) / 100,
-                                   std::clamp(v[2], 0.0, 100.0) / 100));
-        case Fn::Hwb:
-            return to8(hwb_to_srgb(normalise_hue(v[0]), std::clamp(v[1], 0.0, 100.0) / 100,
-                                   std::clamp(v[2], 0.0, 100.0) / 100));
-        case Fn::Lab: return FromLab({v[0], v[1], v[2]});
-        case Fn::Lch: return FromLch({v[0], v[1], v[2]});
-        case Fn::Oklab: return FromOklab({v[0], v[1], v[2]});
-        case Fn::Oklch: return FromOklch({v[0], v[1], v[2]});
-        case Fn::Color: break;
+            case Fn::Rgb: {
+                auto c = [](double x) {
+                    if (!(x > 0)) return std::uint8_t{0};
+                    if (x >= 255) return std::uint8_t{255};
+                    return static_cast<std::uint8_t>(std::floor(x + 0.5));
+                };
+                return {c(v[0]), c(v[1]), c(v[2])};
+            }
+            case Fn::Hsl:
+                return to8(hsl_to_srgb(normalise_hue(v[0]), std::clamp(v[1], 0.0, 100.0) / 100,
+                                       std::clamp(v[2], 0.0, 100.0) / 100));
+            case Fn::Hwb:
+                return to8(hwb_to_srgb(normalise_hue(v[0]), std::clamp(v[1], 0.0, 100.0) / 100,
+                                       std::clamp(v[2], 0.0, 100.0) / 100));
+            case Fn::Lab: return FromLab({v[0], v[1], v[2]});
+            case Fn::Lch: return FromLch({v[0], v[1], v[2]});
+            case Fn::Oklab: return FromOklab({v[0], v[1], v[2]});
+            case Fn::Oklch: return FromOklch({v[0], v[1], v[2]});
+            case Fn::Color: break;
         }
         const V3 c{v[0], v[1], v[2]};
         switch (space) {
-        case Space::Srgb: return gamut_map(srgb_to_oklab(c), c);
-        case Space::SrgbLinear: return map_xyz(mul(kLinSrgbToXyz, c));
-        case Space::DisplayP3: return map_xyz(mul(kLinP3ToXyz, linearise(c)));
-        case Space::XyzD50: return map_xyz(mul(kD50ToD65, c));
-        case Space::XyzD65: break;
+            case Space::Srgb: return gamut_map(srgb_to_oklab(c), c);
+            case Space::SrgbLinear: return map_xyz(mul(kLinSrgbToXyz, c));
+            case Space::DisplayP3: return map_xyz(mul(kLinP3ToXyz, linearise(c)));
+            case Space::XyzD50: return map_xyz(mul(kD50ToD65, c));
+            case Space::XyzD65: break;
         }
         return map_xyz(c);
     }

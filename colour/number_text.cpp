@@ -22,8 +22,7 @@ std::string BaseConvert(std::string_view text, int from_base, int to_base) {
         if (digit > from_base - 1) return kError;
         // The value only grows, so checking each prefix against the limit is
         // the same as checking every running sum of digit x base^e.
-        if (value > (kLimit - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(from_base))
-            return kError;
+        if (value > (kLimit - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(from_base)) return kError;
         value = value * static_cast<std::uint64_t>(from_base) + static_cast<std::uint64_t>(digit);
     }
     if (value == 0) return "0";

@@ -109,8 +109,9 @@ void TumNumberEdit::SetValue(std::int32_t value) {
 QString TumNumberEdit::ValueText(std::int32_t value, TumNumberEditKind kind) {
     if (kind == TumNumberEditKind::neDec) return QString::number(value);
     const auto bits = static_cast<std::uint32_t>(value);
-    QString digits = kind == TumNumberEditKind::neHex ? QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0')).toUpper()
-                                                       : QStringLiteral("%1").arg(bits, 32, 2, QLatin1Char('0'));
+    QString digits = kind == TumNumberEditKind::neHex
+                         ? QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0')).toUpper()
+                         : QStringLiteral("%1").arg(bits, 32, 2, QLatin1Char('0'));
     qsizetype lead = 0;
     while (lead < digits.size() - 1 && digits[lead] == QLatin1Char('0')) ++lead;
     return digits.mid(lead);

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = pm::ini::WriteStringTo(content, section, key, value);
     // Writing only ever adds to or rewrites the text around the key.
     check(written.size() + 4096 >= content.size());
-    if (plain(section) && plain(key) && value.size() < 2000 && value.find_first_of("\r\n\"' \t") == std::string_view::npos) {
+    if (plain(section) && plain(key) && value.size() < 2000 &&
+        value.find_first_of("\r\n\"' \t") == std::string_view::npos) {
         check(pm::ini::ReadStringFrom(written, section, key, "<default>") == value);
         // Writing the same key again changes nothing.
         check(pm::ini::WriteStringTo(written, section, key, value) == written);

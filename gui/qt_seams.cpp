@@ -53,8 +53,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, MsgIcon icon, const QString& caption,
-                                            const QString& text, MsgButtons buttons) {
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, MsgIcon icon, const QString& caption, const QString& text,
+                                            MsgButtons buttons) {
     QMessageBox::Icon qicon = QMessageBox::Information;
     switch (icon) {
         case MsgIcon::Warning: qicon = QMessageBox::Warning; break;
@@ -98,8 +98,7 @@ void ShowError(QWidget* parent, const QString& text) {
     seams().messages->Show(parent, MsgIcon::Critical, caption, text, MsgButtons::Ok);
 }
 
-MsgAnswer ShowMessage(QWidget* parent, MsgIcon icon, const char* captionKey, const char* textKey,
-                      MsgButtons buttons) {
+MsgAnswer ShowMessage(QWidget* parent, MsgIcon icon, const char* captionKey, const char* textKey, MsgButtons buttons) {
     const auto& texts = pm::MessageTexts();
     return seams().messages->Show(parent, icon, ToQ(texts.Get(captionKey)), ToQ(texts.Get(textKey)), buttons);
 }

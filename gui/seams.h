@@ -61,14 +61,13 @@ Seams& seams();
 
 // The message box the Qt seam shows: plain text, with the buttons captioned
 // in the active language.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, MsgIcon icon, const QString& caption,
-                                            const QString& text, MsgButtons buttons);
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, MsgIcon icon, const QString& caption, const QString& text,
+                                            MsgButtons buttons);
 
 // The platform's standard error report: a message box with the error text.
 void ShowError(QWidget* parent, const QString& text);
 
 // Shows a message box whose caption and text come from MessageTexts.
-MsgAnswer ShowMessage(QWidget* parent, MsgIcon icon, const char* captionKey, const char* textKey,
-                      MsgButtons buttons);
+MsgAnswer ShowMessage(QWidget* parent, MsgIcon icon, const char* captionKey, const char* textKey, MsgButtons buttons);
 
 }  // namespace pm::gui

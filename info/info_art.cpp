@@ -84,7 +84,7 @@ QImage SplashPicture() {
     HueWheel(p, QPointF(92, 96), 62);
     // A row of swatches under the name.
     const QColor swatches[] = {QColor(220, 40, 40), QColor(240, 160, 30), QColor(240, 220, 50),
-                               QColor(60, 180, 80),  QColor(40, 120, 220), QColor(140, 70, 200)};
+                               QColor(60, 180, 80), QColor(40, 120, 220), QColor(140, 70, 200)};
     for (int i = 0; i < 6; ++i) {
         p.setBrush(swatches[i]);
         p.drawRoundedRect(QRectF(176 + i * 26, 110, 20, 20), 4, 4);

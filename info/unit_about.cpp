@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "info/info_art.h"
 #include "gui/design_colours.h"
-#include "gui/windows.h"
 #include "gui/qt_font.h"
+#include "gui/windows.h"
+#include "info/info_art.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ Tpmx_about::Tpmx_about(QWidget* parent)
     Bevel1 = MakeRule(this, "Bevel1", QRect(152, 52, 312, 2));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("MARLOWEN"), QRect(152, 58, 312, 15), 12, true);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Varnholt"), QRect(152, 75, 312, 14), 11, false);
-    Label5 = MakeLabel(this, "Label5",
-                       QStringLiteral("Free to use and pass on, as it is, without any warranty."),
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("Free to use and pass on, as it is, without any warranty."),
                        QRect(152, 91, 312, 14), 11, false);
     Bevel2 = MakeRule(this, "Bevel2", QRect(152, 108, 312, 2));
 

@@ -75,8 +75,7 @@ void Tpmx_help::OpenContents(const std::filesystem::path& index) {
         return;
     }
     HL_Browser->clearHistory();
-    HL_Browser->setPlainText(QStringLiteral("Help not found.\n\nThe help book was looked for at:\n") +
-                             PathText(index));
+    HL_Browser->setPlainText(QStringLiteral("Help not found.\n\nThe help book was looked for at:\n") + PathText(index));
 }
 
 void Tpmx_help::HL_ContentsClick() {

@@ -10,12 +10,12 @@
 #include <exception>
 #include <string_view>
 
-#include "prefs/maker.h"
 #include "gui/design_colours.h"
-#include "gui/windows.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/windows.h"
+#include "prefs/maker.h"
 
 using pm::gui::ToQ;
 

@@ -47,10 +47,10 @@ public:
     TLnkLabel* IN_Web_Support_Link = nullptr;
     QLabel* IN_Web_Faq = nullptr;
     TLnkLabel* IN_Web_Faq_Link = nullptr;
-    QLabel* IN_Web_Pmx = nullptr;   // "Pigmenta Home:"
+    QLabel* IN_Web_Pmx = nullptr;  // "Pigmenta Home:"
     TLnkLabel* IN_Web_Pmx_Link = nullptr;
-    QGroupBox* IN_Email = nullptr;  // "Email: "
-    QLabel* IN_Email_Pmx = nullptr; // "Pigmenta:"
+    QGroupBox* IN_Email = nullptr;   // "Email: "
+    QLabel* IN_Email_Pmx = nullptr;  // "Pigmenta:"
     TLnkLabel* IN_Email_Pmx_Link = nullptr;
     QPushButton* IN_Close = nullptr;
 

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "info/info_art.h"
 #include "gui/qt_font.h"
+#include "info/info_art.h"
 
 Tpmx_splash::Tpmx_splash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("pmx_splash"));

@@ -5,9 +5,9 @@
 #include "gui/qt_font.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
+#include "main/pick_only.h"
 #include "main/single_instance.h"
 #include "main/unit_main.h"
-#include "main/pick_only.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

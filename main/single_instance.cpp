@@ -7,8 +7,8 @@
 #include <QDBusMessage>
 #include <QWidget>
 
-#include "main/unit_main.h"
 #include "gui/windows.h"
+#include "main/unit_main.h"
 
 namespace pm::gui {
 namespace {
@@ -37,9 +37,8 @@ bool SingleInstance::Claim() {
                                               QDBusConnectionInterface::DontAllowReplacement);
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) return true;
     bus.unregisterObject(kObjectPath);
-    QDBusMessage call = QDBusMessage::createMethodCall(busName_, kObjectPath,
-                                                       QStringLiteral("com.marlowen.Pigmenta.Instance"),
-                                                       QStringLiteral("Activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        busName_, kObjectPath, QStringLiteral("com.marlowen.Pigmenta.Instance"), QStringLiteral("Activate"));
     const QDBusMessage answer = bus.call(call, QDBus::Block, 5000);
     // A holder that does not answer is not a window the user can see: run.
     return answer.type() != QDBusMessage::ReplyMessage;

@@ -6,8 +6,8 @@
 
 #include "controls/qt_widgets.h"
 #include "gui/qt_font.h"
-#include "main/unit_main.h"
 #include "gui/windows.h"
+#include "main/unit_main.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "controls/qt_shape.h"
 #include "controls/qt_updown.h"
 #include "controls/umEdit.h"
-#include "gui/design_colours.h"
 #include "gui/app_paths.h"
+#include "gui/design_colours.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -48,8 +48,7 @@ const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 
-QToolButton* FlatButton(QWidget* parent, const char* name, int x, int y, int size, const char* icon,
-                        const char* hint) {
+QToolButton* FlatButton(QWidget* parent, const char* name, int x, int y, int size, const char* icon, const char* hint) {
     return pm::gui::FlatButton(parent, name, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
                                size >= 30 ? size - 10 : size - 6, QLatin1String(hint), QRect(x, y, size, size));
 }
@@ -115,8 +114,7 @@ void Tpmx_main::BuildWindow() {
     CE_Format = new QComboBox(ColorEdit);
     CE_Format->setObjectName(QStringLiteral("CE_Format"));
     CE_Format->setGeometry(94, 18, 150, 21);
-    for (const char* entry : {"RGB [dec]", "RGB [hex]", "HSV", "CMY", "CMYK"})
-        CE_Format->addItem(QLatin1String(entry));
+    for (const char* entry : {"RGB [dec]", "RGB [hex]", "HSV", "CMY", "CMYK"}) CE_Format->addItem(QLatin1String(entry));
     CE_Format->setCurrentIndex(0);
     CE_Format_Name->setBuddy(CE_Format);
     CE_Select = FlatButton(ColorEdit, "CE_Select", 250, 17, 22, "select", "Select this Format");
@@ -168,8 +166,8 @@ void Tpmx_main::BuildWindow() {
         auto* caption = Label(strip, panels[p].label, QStringLiteral("Selected Color Format:"), 4, 0, 170, 17);
         SetTextColour(caption, kRed, true);
         *labelMembers[p] = caption;
-        auto* format = Label(strip, nullptr, QLatin1String(panels[p].format), 170, 0, 91, 17,
-                             Qt::AlignRight | Qt::AlignVCenter);
+        auto* format =
+            Label(strip, nullptr, QLatin1String(panels[p].format), 170, 0, 91, 17, Qt::AlignRight | Qt::AlignVCenter);
         format->setObjectName(QStringLiteral("%1_Format").arg(QLatin1String(panels[p].label)));
         SetTextColour(format, kBlue, true);
 
@@ -178,8 +176,8 @@ void Tpmx_main::BuildWindow() {
         const int left = (265 - ((n - 1) * step + 56)) / 2;
         for (int c = 0; c < n; ++c) {
             const int x = left + c * step;
-            auto* letter = Label(panel, nullptr, QString(QLatin1Char(panels[p].letters[c])), x, 20, 41, 20,
-                                 Qt::AlignCenter);
+            auto* letter =
+                Label(panel, nullptr, QString(QLatin1Char(panels[p].letters[c])), x, 20, 41, 20, Qt::AlignCenter);
             letter->setFont(letterFont);
 
             auto* field = new TumNumberEdit(panel);
@@ -279,8 +277,8 @@ void Tpmx_main::BuildWindow() {
     FormatOut = Group(this, "FormatOut", "Format Output: ", 48, 170, 281, 156);
     {
         const char* captions[6] = {"Delphi:", "C / C++:", "Visual Basic:", "Java:", "HTML / CSS:", "PHP / GD:"};
-        const char* edits[6] = {"FO_Delphi_Edit", "FO_C_Edit", "FO_VB_Edit", "FO_Java_Edit", "FO_Html_Edit",
-                                "FO_Php_Edit"};
+        const char* edits[6] = {"FO_Delphi_Edit", "FO_C_Edit",    "FO_VB_Edit",
+                                "FO_Java_Edit",   "FO_Html_Edit", "FO_Php_Edit"};
         const char* buttons[6] = {"FO_Delphi_Button", "FO_C_Button",    "FO_VB_Button",
                                   "FO_Java_Button",   "FO_Html_Button", "FO_Php_Button"};
         TumEdit** editMembers[6] = {&FO_Delphi_Edit, &FO_C_Edit,    &FO_VB_Edit,
@@ -330,8 +328,7 @@ void Tpmx_main::BuildWindow() {
         const char* combos[3] = {"TO_Template_One", "TO_Template_Two", "TO_Template_Three"};
         QComboBox** comboMembers[3] = {&TO_Template_One, &TO_Template_Two, &TO_Template_Three};
         QLineEdit** outMembers[3] = {&TO_Template_One_Out, &TO_Template_Two_Out, &TO_Template_Three_Out};
-        QToolButton** buttonMembers[3] = {&TO_Template_One_Button, &TO_Template_Two_Button,
-                                          &TO_Template_Three_Button};
+        QToolButton** buttonMembers[3] = {&TO_Template_One_Button, &TO_Template_Two_Button, &TO_Template_Three_Button};
         for (int i = 0; i < 3; ++i) {
             const int y = 77 + i * 24;
             auto* combo = new QComboBox(TemplateOut);
@@ -537,8 +534,8 @@ bool Tpmx_main::FormCloseQuery() {
     using pm::gui::MsgButtons;
     using pm::gui::MsgIcon;
     const pm::TProgramSettings& s = pm::ProgramSettings();
-    if (s.ConfirmExit && pm::gui::ShowMessage(this, MsgIcon::Warning, "dialog-04", "dialog-10", MsgButtons::YesNo) !=
-                             MsgAnswer::Yes)
+    if (s.ConfirmExit &&
+        pm::gui::ShowMessage(this, MsgIcon::Warning, "dialog-04", "dialog-10", MsgButtons::YesNo) != MsgAnswer::Yes)
         return false;
     if (s.AutoSaveWorkspace) {
         if (!s.ConfirmWorkspaceSave || pm::gui::ShowMessage(this, MsgIcon::Information, "dialog-04", "dialog-11",
@@ -630,8 +627,8 @@ void Tpmx_main::ConvertColors(pm::ColourList list, int type) {
     for (int row = 0; row < 5; ++row) {
         const pm::ColourList& values = ConversionLists[static_cast<std::size_t>(row)];
         for (int c = 0; c < 4 && labels[row][c]; ++c) {
-            const std::string& v = static_cast<std::size_t>(c) < values.size() ? values[static_cast<std::size_t>(c)]
-                                                                                 : std::string();
+            const std::string& v =
+                static_cast<std::size_t>(c) < values.size() ? values[static_cast<std::size_t>(c)] : std::string();
             labels[row][c]->setText(ToQ(FormatZeros(v, row == 1 ? 2 : 3)));
         }
     }

@@ -47,7 +47,7 @@ public:
     bool FirstShow = false;
     bool SplashShown = false;
     bool PanelFilling = false;
-    std::vector<std::string> TemplateTexts;       // parallel to TO_Name (raw bytes)
+    std::vector<std::string> TemplateTexts;                  // parallel to TO_Name (raw bytes)
     std::vector<pm::store::TemplateRecord> TemplateRecords;  // as loaded
     std::vector<pm::store::ColourRecord> ColourRecords;      // as loaded, parallel to PB_List
 
@@ -81,8 +81,7 @@ public:
     QString TemplateCode() const override;
     void AppendToTemplateCode(const QString& text) override;
     pm::ConversionLists Conversions() const override { return ConversionLists; }
-    void TakePickedSample(const QString& red, const QString& green, const QString& blue,
-                          const QColor& colour) override;
+    void TakePickedSample(const QString& red, const QString& green, const QString& blue, const QColor& colour) override;
     void UseRgb(int red, int green, int blue) override;
     QMetaObject::Connection OnColourConverted(QObject* context, std::function<void()> follow) override;
 
@@ -139,8 +138,7 @@ public:
     TUpDown *CE_RgbH_R_Spin = nullptr, *CE_RgbH_G_Spin = nullptr, *CE_RgbH_B_Spin = nullptr;
     TUpDown *CE_Hsv_H_Spin = nullptr, *CE_Hsv_S_Spin = nullptr, *CE_Hsv_V_Spin = nullptr;
     TUpDown *CE_Cmy_C_Spin = nullptr, *CE_Cmy_M_Spin = nullptr, *CE_Cmy_Y_Spin = nullptr;
-    TUpDown *CE_Cmyk_C_Spin = nullptr, *CE_Cmyk_M_Spin = nullptr, *CE_Cmyk_Y_Spin = nullptr,
-            *CE_Cmyk_K_Spin = nullptr;
+    TUpDown *CE_Cmyk_C_Spin = nullptr, *CE_Cmyk_M_Spin = nullptr, *CE_Cmyk_Y_Spin = nullptr, *CE_Cmyk_K_Spin = nullptr;
 
     // ---- Color Conversion ----------------------------------------------------
     QGroupBox* ColorConv = nullptr;
@@ -155,8 +153,8 @@ public:
     QGroupBox* FormatOut = nullptr;
     TumEdit *FO_Delphi_Edit = nullptr, *FO_C_Edit = nullptr, *FO_VB_Edit = nullptr, *FO_Java_Edit = nullptr,
             *FO_Html_Edit = nullptr, *FO_Php_Edit = nullptr;
-    QToolButton *FO_Delphi_Button = nullptr, *FO_C_Button = nullptr, *FO_VB_Button = nullptr,
-                *FO_Java_Button = nullptr, *FO_Html_Button = nullptr, *FO_Php_Button = nullptr;
+    QToolButton *FO_Delphi_Button = nullptr, *FO_C_Button = nullptr, *FO_VB_Button = nullptr, *FO_Java_Button = nullptr,
+                *FO_Html_Button = nullptr, *FO_Php_Button = nullptr;
 
     // ---- Template Output -----------------------------------------------------
     QGroupBox* TemplateOut = nullptr;

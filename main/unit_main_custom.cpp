@@ -18,8 +18,8 @@
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
-#include "main/unit_custom.h"
 #include "gui/windows.h"
+#include "main/unit_custom.h"
 #include "store/unit_base.h"
 
 namespace {
@@ -75,7 +75,7 @@ void Tpmx_main::FillCustom() {
     PB_List->clear();
     ColourRecords.clear();
     auto records = pm::StoresNotMadeYet(pm::gui::AppFolders()) ? std::vector<ColourRecord>()
-                                                                : pm::store::LoadColours(pm::gui::Stores(CustomClock));
+                                                               : pm::store::LoadColours(pm::gui::Stores(CustomClock));
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(records.size()));
     for (const ColourRecord& record : records) {
@@ -153,9 +153,8 @@ void Tpmx_main::PB_EditClick() {
         // Acts only when the file still holds the shown record at that row;
         // id, name and description stay as loaded, byte for byte.
         const ColourRecord shown = ColourRecords[static_cast<std::size_t>(row)];
-        pm::store::ReplaceColour(pm::gui::StoresForWriting(CustomClock),
-                                 static_cast<std::size_t>(row), shown, LabelDigits(CC_RgbDec_R),
-                                 LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
+        pm::store::ReplaceColour(pm::gui::StoresForWriting(CustomClock), static_cast<std::size_t>(row), shown,
+                                 LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
         FillCustom();
     } catch (const pm::store::RecordGone& e) {
         RefuseStale(this, e);
@@ -171,8 +170,8 @@ void Tpmx_main::PB_DeleteClick() {
         if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-05",
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
-        pm::store::DeleteColour(pm::gui::StoresForWriting(CustomClock),
-                                static_cast<std::size_t>(row), ColourRecords[static_cast<std::size_t>(row)]);
+        pm::store::DeleteColour(pm::gui::StoresForWriting(CustomClock), static_cast<std::size_t>(row),
+                                ColourRecords[static_cast<std::size_t>(row)]);
         FillCustom();
     } catch (const pm::store::RecordGone& e) {
         RefuseStale(this, e);

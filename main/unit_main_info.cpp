@@ -2,13 +2,13 @@
 
 #include <exception>
 
+#include "gui/qt_text.h"
+#include "gui/seams.h"
+#include "gui/windows.h"
 #include "info/unit_about.h"
 #include "info/unit_help.h"
 #include "info/unit_internet.h"
 #include "info/unit_splash.h"
-#include "gui/qt_text.h"
-#include "gui/seams.h"
-#include "gui/windows.h"
 #include "output/unit_web.h"
 
 void Tpmx_main::SB_HelpClick() {

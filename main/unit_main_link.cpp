@@ -21,8 +21,7 @@ void Tpmx_main::AppendToTemplateCode(const QString& text) {
     pm::gui::SetTextPastLimit(TO_Code, TO_Code->text() + text);
 }
 
-void Tpmx_main::TakePickedSample(const QString& red, const QString& green, const QString& blue,
-                                 const QColor& colour) {
+void Tpmx_main::TakePickedSample(const QString& red, const QString& green, const QString& blue, const QColor& colour) {
     Label2->setText(red);
     Label4->setText(green);
     Label6->setText(blue);

@@ -112,23 +112,12 @@ void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
     QWidget* control = window->objectName() == name ? window : window->findChild<QWidget*>(name);
     if (control == nullptr) return;
     switch (target.kind) {
-        case pm::TargetKind::Hint:
-            control->setToolTip(PlainHint(text));
-            break;
-        case pm::TargetKind::Caption:
-            SetCaption(control, text);
-            break;
-        case pm::TargetKind::Column:
-            SetColumn(control, target.column, text);
-            break;
-        case pm::TargetKind::Item:
-            SetItem(control, target.column, text);
-            break;
-        case pm::TargetKind::Name:
-            control->setProperty(pm::gui::kNameProperty, text);
-            break;
-        case pm::TargetKind::Title:
-            break;
+        case pm::TargetKind::Hint: control->setToolTip(PlainHint(text)); break;
+        case pm::TargetKind::Caption: SetCaption(control, text); break;
+        case pm::TargetKind::Column: SetColumn(control, target.column, text); break;
+        case pm::TargetKind::Item: SetItem(control, target.column, text); break;
+        case pm::TargetKind::Name: control->setProperty(pm::gui::kNameProperty, text); break;
+        case pm::TargetKind::Title: break;
     }
 }
 

@@ -11,12 +11,12 @@
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/windows.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "gui/windows.h"
 #include "output/TTemplate.h"
-#include "prefs/text_codec.h"
 #include "output/unit_temhelp.h"
+#include "prefs/text_codec.h"
 
 namespace {
 

@@ -82,8 +82,8 @@ Tpmx_template::Tpmx_template(QWidget* parent)
                             QStringLiteral("Replace Selected"), QRect(308, 160, 28, 28));
     BT_Add = FlatButton(this, "BT_Add", QStringLiteral(":/templates/add.svg"), QStringLiteral("Add Template"),
                         QRect(340, 160, 28, 28));
-    BT_Erase = FlatButton(this, "BT_Erase", QStringLiteral(":/templates/erase.svg"),
-                          QStringLiteral("Erase Template"), QRect(372, 160, 28, 28));
+    BT_Erase = FlatButton(this, "BT_Erase", QStringLiteral(":/templates/erase.svg"), QStringLiteral("Erase Template"),
+                          QRect(372, 160, 28, 28));
 
     Line = new QFrame(this);
     Line->setObjectName(QStringLiteral("Line"));
@@ -213,7 +213,8 @@ void Tpmx_template::BT_EraseClick() {
         if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-21",
                                  pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
             return;
-        pm::store::DeleteTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row), Records[static_cast<std::size_t>(row)]);
+        pm::store::DeleteTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row),
+                                  Records[static_cast<std::size_t>(row)]);
         FillList();
     } catch (const pm::store::RecordGone& e) {
         Refused(e);

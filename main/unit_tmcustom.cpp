@@ -7,8 +7,8 @@
 #include "controls/qt_widgets.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
-#include "main/unit_main.h"
 #include "gui/windows.h"
+#include "main/unit_main.h"
 
 Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |

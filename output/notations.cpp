@@ -5,8 +5,7 @@
 
 namespace pm {
 
-std::array<Notation, 6> Notations(std::string_view rr, std::string_view gg, std::string_view bb, int r, int g,
-                                  int b) {
+std::array<Notation, 6> Notations(std::string_view rr, std::string_view gg, std::string_view bb, int r, int g, int b) {
     const auto cat = [](std::initializer_list<std::string_view> parts) {
         std::string s;
         for (const auto p : parts) s.append(p);

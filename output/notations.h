@@ -15,7 +15,6 @@ struct Notation {
 // From the two-digit upper-case hexadecimal channels and the decimal
 // channels: Delphi "$00BBGGRR", C / C++ "0x00BBGGRR", Visual Basic
 // "&H00BBGGRR&", Java "0xRRGGBB", HTML / CSS "#RRGGBB", PHP / GD "R,G,B".
-std::array<Notation, 6> Notations(std::string_view rr, std::string_view gg, std::string_view bb, int r, int g,
-                                  int b);
+std::array<Notation, 6> Notations(std::string_view rr, std::string_view gg, std::string_view bb, int r, int g, int b);
 
 }  // namespace pm

@@ -160,8 +160,7 @@ void Tpmx_temhelp::TC_AddClick() {
     QTreeWidget* list = VisibleList();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty()) return;
-    if (pm::gui::MainWindowLink* main = pm::gui::MainWindow())
-        main->AppendToTemplateCode(selected.first()->text(0));
+    if (pm::gui::MainWindowLink* main = pm::gui::MainWindow()) main->AppendToTemplateCode(selected.first()->text(0));
 }
 
 QTreeWidget* Tpmx_temhelp::VisibleList() const {

@@ -63,8 +63,8 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
     for (int i = 0; i < 9; ++i) {
         const int y = 8 + i * 26;
-        WB_Labels[i] = pm::gui::PlainLabel(this, kRows[i][0], QString::fromLatin1(kEnglishLabels[i]),
-                                           QRect(72, y, 52, 22));
+        WB_Labels[i] =
+            pm::gui::PlainLabel(this, kRows[i][0], QString::fromLatin1(kEnglishLabels[i]), QRect(72, y, 52, 22));
         auto* field = new QLineEdit(this);
         field->setObjectName(QLatin1String(kRows[i][1]));
         field->setReadOnly(true);
@@ -75,8 +75,8 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
         connect(WB_Copy[i], &QToolButton::clicked, this, [this, i] { WB_CopyClick(i); });
     }
 
-    WB_Paste_Label = pm::gui::PlainLabel(this, "WB_Paste_Label", QStringLiteral("Paste any color:"),
-                                         QRect(8, 248, 316, 18));
+    WB_Paste_Label =
+        pm::gui::PlainLabel(this, "WB_Paste_Label", QStringLiteral("Paste any color:"), QRect(8, 248, 316, 18));
     WB_Paste = new QLineEdit(this);
     WB_Paste->setObjectName(QStringLiteral("WB_Paste"));
     WB_Paste->setGeometry(8, 268, 262, 24);
@@ -85,8 +85,7 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
     WB_Use->setObjectName(QStringLiteral("WB_Use"));
     WB_Use->setGeometry(276, 268, 76, 24);
     WB_Paste_Label->setBuddy(WB_Paste);
-    WB_Status = pm::gui::PlainLabel(this, "WB_Status", QString(), QRect(8, 296, 344, 34),
-                                    Qt::AlignLeft | Qt::AlignTop);
+    WB_Status = pm::gui::PlainLabel(this, "WB_Status", QString(), QRect(8, 296, 344, 34), Qt::AlignLeft | Qt::AlignTop);
     WB_Status->setWordWrap(true);
     WB_Close = new QPushButton(QStringLiteral("Close"), this);
     WB_Close->setObjectName(QStringLiteral("WB_Close"));
@@ -135,7 +134,8 @@ void Tpmx_web::FillForms() {
 
 void Tpmx_web::WB_CopyClick(int row) {
     if (row < 0 || row >= static_cast<int>(WB_Forms.size())) return;
-    if (auto* clipboard = pm::gui::seams().clipboard) clipboard->SetText(WB_Forms[static_cast<std::size_t>(row)]->text());
+    if (auto* clipboard = pm::gui::seams().clipboard)
+        clipboard->SetText(WB_Forms[static_cast<std::size_t>(row)]->text());
 }
 
 void Tpmx_web::WB_UseClick() {

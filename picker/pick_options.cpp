@@ -20,8 +20,8 @@ PickerOptions LoadPickerOptions(const std::filesystem::path& settingsFile) {
 }
 
 void SavePickerOptions(const std::filesystem::path& settingsFile, const PickerOptions& o) {
-    ini::WriteStrings(settingsFile, {{"picker", "average", std::to_string(o.average)},
-                                     {"picker", "copy", std::to_string(o.copy)}});
+    ini::WriteStrings(settingsFile,
+                      {{"picker", "average", std::to_string(o.average)}, {"picker", "copy", std::to_string(o.copy)}});
 }
 
 std::uint32_t AveragePixels(const std::vector<std::uint32_t>& pixels) {

@@ -18,7 +18,7 @@ inline constexpr std::uint32_t PixelFromRgb(int r, int g, int b) {
 }
 
 struct PickTexts {
-    std::string red;    // two hexadecimal digits
+    std::string red;  // two hexadecimal digits
     std::string green;
     std::string blue;
 };

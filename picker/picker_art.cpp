@@ -20,9 +20,9 @@ QPixmap PickPicture(bool active) {
     p.setPen(QPen(QColor(40, 40, 40), 1.5));
     p.setBrush(QColor(60, 60, 60));
     p.drawRoundedRect(QRectF(-5, -19, 10, 9), 3, 3);  // bulb
-    p.drawRect(QRectF(-7, -11, 14, 3));              // collar
+    p.drawRect(QRectF(-7, -11, 14, 3));               // collar
     p.setBrush(QColor(250, 250, 250, 220));
-    p.drawRect(QRectF(-3.5, -8, 7, 17));             // glass barrel
+    p.drawRect(QRectF(-3.5, -8, 7, 17));  // glass barrel
     QPainterPath tip;
     tip.moveTo(-3.5, 9);
     tip.lineTo(3.5, 9);

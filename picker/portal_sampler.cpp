@@ -2,11 +2,11 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusObjectPath>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
@@ -36,8 +36,7 @@ std::uint32_t PixelFromPortalColour(double r, double g, double b) {
     return PixelFromRgb(ToByte(r), ToByte(g), ToByte(b));
 }
 
-TPortalSampler::TPortalSampler(const QDBusConnection& bus, const QString& service)
-    : bus_(bus), service_(service) {}
+TPortalSampler::TPortalSampler(const QDBusConnection& bus, const QString& service) : bus_(bus), service_(service) {}
 
 void TPortalSampler::Listen(const QString& path) {
     if (path == requestPath_) return;
@@ -59,8 +58,7 @@ void TPortalSampler::Drop() {
     failed_ = nullptr;
 }
 
-void TPortalSampler::Ask(QWidget* window, const QString& method, QVariantMap options, Answer answer,
-                         Failed failed) {
+void TPortalSampler::Ask(QWidget* window, const QString& method, QVariantMap options, Answer answer, Failed failed) {
     if (answer_) {  // a request is still open: the new one replaces it
         const Answer old = answer_;
         Drop();

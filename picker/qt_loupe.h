@@ -18,7 +18,7 @@ class TPickLoupe : public QWidget {
 public:
     static constexpr int kRadius = 6;  // pixels on each side of the sampled one, at kZoom
     static constexpr int kZoom = 8;
-    static constexpr int kGap = 24;    // between the pointer and the loupe
+    static constexpr int kGap = 24;  // between the pointer and the loupe
     static constexpr int kSide = (2 * kRadius + 1) * kZoom + 2;
 
     // The wheel changes the magnification; the loupe keeps about its size,

@@ -63,8 +63,7 @@ void TStillPick::paintEvent(QPaintEvent*) {
     const int radius = TPickLoupe::RadiusFor(zoom_);
     const QImage square = sampler_.Around(sampler_.point, radius);
     const int side = (2 * radius + 1) * zoom_;
-    const QPoint place =
-        TPickLoupe::Place(at.toPoint(), QSize(side + 2, side + 2 + 20), rect(), TPickLoupe::kGap);
+    const QPoint place = TPickLoupe::Place(at.toPoint(), QSize(side + 2, side + 2 + 20), rect(), TPickLoupe::kGap);
     const QRect lens(place + QPoint(1, 1), QSize(side, side));
     p.fillRect(lens.adjusted(-1, -1, 1, 21), Qt::black);
     p.drawImage(lens, square);
@@ -103,10 +102,22 @@ void TStillPick::mousePressEvent(QMouseEvent* event) {
 void TStillPick::keyPressEvent(QKeyEvent* event) {
     const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
     switch (event->key()) {
-        case Qt::Key_Left: sampler_.MovePointer({-step, 0}); emit Moved(); break;
-        case Qt::Key_Right: sampler_.MovePointer({step, 0}); emit Moved(); break;
-        case Qt::Key_Up: sampler_.MovePointer({0, -step}); emit Moved(); break;
-        case Qt::Key_Down: sampler_.MovePointer({0, step}); emit Moved(); break;
+        case Qt::Key_Left:
+            sampler_.MovePointer({-step, 0});
+            emit Moved();
+            break;
+        case Qt::Key_Right:
+            sampler_.MovePointer({step, 0});
+            emit Moved();
+            break;
+        case Qt::Key_Up:
+            sampler_.MovePointer({0, -step});
+            emit Moved();
+            break;
+        case Qt::Key_Down:
+            sampler_.MovePointer({0, step});
+            emit Moved();
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter: emit Taken(); break;
         case Qt::Key_Escape: emit Cancelled(); break;

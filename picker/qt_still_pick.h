@@ -20,7 +20,7 @@ public:
     TStillSampler& Sampler() { return sampler_; }
     // The colour and the magnification the window shows beside the point.
     void ShowReading(std::uint32_t pixel, int zoom);
-    void Open();   // full screen, with pointer and keyboard
+    void Open();  // full screen, with pointer and keyboard
     void Close();
 
 signals:

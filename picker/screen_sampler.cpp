@@ -40,8 +40,7 @@ bool WaylandSession() {
     // Qt may run through XWayland in a Wayland session; the X server there
     // shows only X clients, so the portal is the one way to read the screen.
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-           qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
 }
 
 std::uint32_t PixelOf(const QImage& img, QPoint p) {

@@ -61,7 +61,7 @@ public:
         bool noPortal = false;   // nobody answers on the bus at all; otherwise a
                                  // failed pick may still be had from a screenshot
         std::uint32_t pixel = 0;
-        QString problem;         // why, for reports; the window shows its own text
+        QString problem;  // why, for reports; the window shows its own text
     };
     virtual void PickAsync(QWidget* /*window*/, std::function<void(const PickAnswer&)> done) {
         PickAnswer a;

@@ -6,11 +6,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <exception>
 
@@ -87,8 +87,7 @@ const char* const kCopyNotations[] = {"Delphi", "C / C++", "Visual Basic", "Java
 
 }  // namespace
 
-Tpmx_picker::Tpmx_picker(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("pmx_picker"));
     setWindowTitle(kIdleCaption);
     setFixedSize(168, 226);
@@ -117,8 +116,7 @@ Tpmx_picker::Tpmx_picker(QWidget* parent)
     PI_Shape->setToolTip(QStringLiteral("Currently Picked Color"));
 
     PI_NoPortal = MakeNotice(this, "PI_NoPortal", QStringLiteral("No desktop portal can give a color here."));
-    PI_PortalFailed =
-        MakeNotice(this, "PI_PortalFailed", QStringLiteral("The desktop portal could not pick a color."));
+    PI_PortalFailed = MakeNotice(this, "PI_PortalFailed", QStringLiteral("The desktop portal could not pick a color."));
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -147,9 +145,8 @@ Tpmx_picker::Tpmx_picker(QWidget* parent)
         s->setGeometry(8 + (i % 8) * 19, 104 + (i / 8) * 19, 17, 17);
         s->setToolTip(QStringLiteral("Click To Use This Color"));
         s->hide();
-        connect(s, &TShape::MouseDown, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
-            PI_HistoryClick(i);
-        });
+        connect(s, &TShape::MouseDown, this,
+                [this, i](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { PI_HistoryClick(i); });
         PI_History[static_cast<std::size_t>(i)] = s;
     }
     Shape2 = new QFrame(this);
@@ -259,9 +256,7 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
     if (Quick) {
         // Pointer and keyboard are captured by the pick button meanwhile.
         switch (event->type()) {
-            case QEvent::MouseMove:
-                QuickSample();
-                return true;
+            case QEvent::MouseMove: QuickSample(); return true;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
@@ -269,8 +264,7 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
                 else
                     QuickTake();
                 return true;
-            case QEvent::MouseButtonRelease:
-                return true;
+            case QEvent::MouseButtonRelease: return true;
             case QEvent::Wheel: {
                 const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
                 if (steps != 0) QuickZoom(steps);
@@ -294,10 +288,8 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
                 }
                 return true;  // not the window's default button, not its Escape
             }
-            case QEvent::KeyRelease:
-                return true;
-            default:
-                return QDialog::eventFilter(watched, event);
+            case QEvent::KeyRelease: return true;
+            default: return QDialog::eventFilter(watched, event);
         }
     }
     switch (event->type()) {
@@ -309,15 +301,17 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
             PI_PickMouseDown();
             return false;
         case QEvent::MouseMove:
-            if (Picking && (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pressAt_)
-                                   .manhattanLength() >= QApplication::startDragDistance())
+            if (Picking &&
+                (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pressAt_).manhattanLength() >=
+                    QApplication::startDragDistance())
                 dragged_ = true;
             PI_PickMouseMove();
             return false;
         case QEvent::MouseButtonRelease: {
-            const bool click = Picking && !dragged_ &&
-                               (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pressAt_)
-                                       .manhattanLength() < QApplication::startDragDistance();
+            const bool click =
+                Picking && !dragged_ &&
+                (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pressAt_).manhattanLength() <
+                    QApplication::startDragDistance();
             const bool async = pm::gui::sampler().IsAsync();
             PI_PickMouseUp();
             // A click starts the quick road; on the portal the press has
@@ -325,8 +319,7 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
             if (click && !async) StartQuickPick();
             return false;
         }
-        default:
-            break;
+        default: break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -543,7 +536,8 @@ void Tpmx_picker::Taken(std::uint32_t pixel) {
     try {
         std::string slot;
         if (Options.copy >= pm::kCopyFirstSlot) {
-            if (pm::gui::MainWindowLink* main = pm::gui::MainWindow()) slot = main->SlotTemplate(Options.copy - pm::kCopyFirstSlot);
+            if (pm::gui::MainWindowLink* main = pm::gui::MainWindow())
+                slot = main->SlotTemplate(Options.copy - pm::kCopyFirstSlot);
         }
         const std::string text = pm::PickCopyText(Options.copy, pixel, slot);
         if (!text.empty()) pm::gui::seams().clipboard->SetText(ToQ(text));

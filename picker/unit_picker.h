@@ -34,7 +34,7 @@ namespace pm::gui {
 class ScreenSampler;
 class TPickLoupe;
 class TStillPick;
-}
+}  // namespace pm::gui
 
 class Tpmx_picker : public QDialog {
     Q_OBJECT
@@ -57,7 +57,7 @@ public:
     QLabel* Label5 = nullptr;  // green
     QLabel* Label6 = nullptr;  // blue
     TShape* PI_Shape = nullptr;
-    QLabel* PI_NoPortal = nullptr;     // no portal can give a colour
+    QLabel* PI_NoPortal = nullptr;      // no portal can give a colour
     QLabel* PI_PortalFailed = nullptr;  // the portal answered without one
     QFrame* Shape1 = nullptr;
     QPushButton* Button1 = nullptr;  // "Save"
@@ -69,11 +69,11 @@ public:
     QLabel* PI_Average_Label = nullptr;
     QComboBox* PI_Average = nullptr;  // 1x1, 3x3, 5x5
     QLabel* PI_Copy_Label = nullptr;
-    QComboBox* PI_Copy = nullptr;     // nothing, six notations, three template slots
+    QComboBox* PI_Copy = nullptr;  // nothing, six notations, three template slots
 
     bool Quick = false;  // the quick road is running
     pm::PickerOptions Options;
-    std::vector<std::uint32_t> History;  // newest first
+    std::vector<std::uint32_t> History;    // newest first
     pm::gui::TStillPick* Still = nullptr;  // open while picking from a screenshot
 
     // The quick road; StartQuickPick is what a click on PI_Pick does.

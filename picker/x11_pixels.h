@@ -9,9 +9,9 @@
 namespace pm::x11 {
 
 struct PixelLayout {
-    int bitsPerPixel = 32;      // 8, 16, 24 or 32
-    bool msbFirst = false;      // the server's image byte order
-    int scanlinePad = 32;       // bits
+    int bitsPerPixel = 32;  // 8, 16, 24 or 32
+    bool msbFirst = false;  // the server's image byte order
+    int scanlinePad = 32;   // bits
     std::uint32_t redMask = 0xFF0000u;
     std::uint32_t greenMask = 0x00FF00u;
     std::uint32_t blueMask = 0x0000FFu;

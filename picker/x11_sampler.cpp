@@ -86,11 +86,11 @@ std::uint32_t TX11Sampler::SampleUnderPointer(QPoint* where) {
     if (where) *where = at;
     const Screen& s = screens_[i];
     if (at.x() < 0 || at.y() < 0 || at.x() >= s.width || at.y() >= s.height) return kUnreadablePixel;
-    xcb_get_image_reply_t* img = xcb_get_image_reply(
-        conn_,
-        xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, static_cast<std::int16_t>(at.x()),
-                      static_cast<std::int16_t>(at.y()), 1, 1, ~0u),
-        nullptr);
+    xcb_get_image_reply_t* img =
+        xcb_get_image_reply(conn_,
+                            xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, static_cast<std::int16_t>(at.x()),
+                                          static_cast<std::int16_t>(at.y()), 1, 1, ~0u),
+                            nullptr);
     if (!img) return kUnreadablePixel;
     std::uint32_t p = kUnreadablePixel;
     if (xcb_get_image_data_length(img) >= s.layout.bitsPerPixel / 8)
@@ -112,8 +112,7 @@ QImage TX11Sampler::Around(QPoint centre, int radius) {
     xcb_get_image_reply_t* img = xcb_get_image_reply(
         conn_,
         xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, static_cast<std::int16_t>(x0),
-                      static_cast<std::int16_t>(y0), static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h),
-                      ~0u),
+                      static_cast<std::int16_t>(y0), static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), ~0u),
         nullptr);
     if (!img) return {};
     const std::uint8_t* data = xcb_get_image_data(img);

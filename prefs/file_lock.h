@@ -36,7 +36,8 @@ std::filesystem::path LockFileFor(const std::filesystem::path& file);
 // when the lock file cannot be opened or created (errno in its code).
 class FileLock {
 public:
-    FileLock(const std::filesystem::path& lockFile, const std::string& what, std::chrono::milliseconds wait = kLockWait);
+    FileLock(const std::filesystem::path& lockFile, const std::string& what,
+             std::chrono::milliseconds wait = kLockWait);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

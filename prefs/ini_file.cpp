@@ -116,7 +116,8 @@ Found find(std::string_view text, const std::vector<Line>& lines, std::string_vi
 
 std::string_view value_text(std::string_view raw) {
     std::string_view v = trim(raw);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (v.size() > kValueLimit) v = v.substr(0, kValueLimit);
     return v;
 }

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "prefs/maker.h"
 #include "prefs/ini_file.h"
+#include "prefs/maker.h"
 #include "prefs/message_texts.h"
 #include "prefs/text_codec.h"
 
@@ -160,32 +160,35 @@ std::vector<KeyTable> BuildTables() {
                           {"line-02", "OK", "", {Caption(kCustom, "CC_Ok"), Caption(kTmcustom, "TC_Ok")}},
                       }});
 
-    tables.push_back({"internet, picker and about windows",
-                      {
-                          {"line-05-01", "HomePage", ":", {Caption(kNet, "IN_Web_Home")}},
-                          {"line-05-02", "Support", ":", {Caption(kNet, "IN_Web_Support")}},
-                          {"line-05-03", "F.A.Q.", ":", {Caption(kNet, "IN_Web_Faq")}},
-                          {"line-00", "Close", "", {Caption(kNet, "IN_Close"), Caption(kAbout, "Button1")}},
-                          {"line-07-01", "Click And Hold To Pick Color", "", {Hint(kPicker, "PI_Pick")}},
-                          {"line-07-02", "Currently Picked Color", "", {Hint(kPicker, "PI_Shape")}},
-                          {"line-07-03", "Average", ":", {Caption(kPicker, "PI_Average_Label")}},
-                          {"line-07-04", "Copy after picking", ":", {Caption(kPicker, "PI_Copy_Label")}},
-                          {"line-07-05", "Nothing", "", {Item(kPicker, "PI_Copy", 0)}},
-                          {"line-07-06", "Template Slot 1", "", {Item(kPicker, "PI_Copy", 7), Name(kMain, "TO_Template_One")}},
-                          {"line-07-07", "Template Slot 2", "", {Item(kPicker, "PI_Copy", 8), Name(kMain, "TO_Template_Two")}},
-                          {"line-07-08", "Template Slot 3", "", {Item(kPicker, "PI_Copy", 9), Name(kMain, "TO_Template_Three")}},
-                          {"line-07-09", "Click To Use This Color", "", {Hint(kPicker, "PI_History_1"), Hint(kPicker, "PI_History_2"), Hint(kPicker, "PI_History_3"), Hint(kPicker, "PI_History_4"), Hint(kPicker, "PI_History_5"), Hint(kPicker, "PI_History_6"), Hint(kPicker, "PI_History_7"), Hint(kPicker, "PI_History_8"), Hint(kPicker, "PI_History_9"), Hint(kPicker, "PI_History_10"), Hint(kPicker, "PI_History_11"), Hint(kPicker, "PI_History_12"), Hint(kPicker, "PI_History_13"), Hint(kPicker, "PI_History_14"), Hint(kPicker, "PI_History_15"), Hint(kPicker, "PI_History_16")}},
-                          {"line-07-10",
-                           "No desktop portal can give a color here.",
-                           "",
-                           {Caption(kPicker, "PI_NoPortal")}},
-                          {"line-07-11",
-                           "The desktop portal could not pick a color.",
-                           "",
-                           {Caption(kPicker, "PI_PortalFailed")}},
-                          {"line-03", "Save", "", {Caption(kPicker, "Button1")}},
-                          {"line-01", "Cancel", "", {Caption(kPicker, "Button2")}},
-                      }});
+    tables.push_back(
+        {"internet, picker and about windows",
+         {
+             {"line-05-01", "HomePage", ":", {Caption(kNet, "IN_Web_Home")}},
+             {"line-05-02", "Support", ":", {Caption(kNet, "IN_Web_Support")}},
+             {"line-05-03", "F.A.Q.", ":", {Caption(kNet, "IN_Web_Faq")}},
+             {"line-00", "Close", "", {Caption(kNet, "IN_Close"), Caption(kAbout, "Button1")}},
+             {"line-07-01", "Click And Hold To Pick Color", "", {Hint(kPicker, "PI_Pick")}},
+             {"line-07-02", "Currently Picked Color", "", {Hint(kPicker, "PI_Shape")}},
+             {"line-07-03", "Average", ":", {Caption(kPicker, "PI_Average_Label")}},
+             {"line-07-04", "Copy after picking", ":", {Caption(kPicker, "PI_Copy_Label")}},
+             {"line-07-05", "Nothing", "", {Item(kPicker, "PI_Copy", 0)}},
+             {"line-07-06", "Template Slot 1", "", {Item(kPicker, "PI_Copy", 7), Name(kMain, "TO_Template_One")}},
+             {"line-07-07", "Template Slot 2", "", {Item(kPicker, "PI_Copy", 8), Name(kMain, "TO_Template_Two")}},
+             {"line-07-08", "Template Slot 3", "", {Item(kPicker, "PI_Copy", 9), Name(kMain, "TO_Template_Three")}},
+             {"line-07-09",
+              "Click To Use This Color",
+              "",
+              {Hint(kPicker, "PI_History_1"), Hint(kPicker, "PI_History_2"), Hint(kPicker, "PI_History_3"),
+               Hint(kPicker, "PI_History_4"), Hint(kPicker, "PI_History_5"), Hint(kPicker, "PI_History_6"),
+               Hint(kPicker, "PI_History_7"), Hint(kPicker, "PI_History_8"), Hint(kPicker, "PI_History_9"),
+               Hint(kPicker, "PI_History_10"), Hint(kPicker, "PI_History_11"), Hint(kPicker, "PI_History_12"),
+               Hint(kPicker, "PI_History_13"), Hint(kPicker, "PI_History_14"), Hint(kPicker, "PI_History_15"),
+               Hint(kPicker, "PI_History_16")}},
+             {"line-07-10", "No desktop portal can give a color here.", "", {Caption(kPicker, "PI_NoPortal")}},
+             {"line-07-11", "The desktop portal could not pick a color.", "", {Caption(kPicker, "PI_PortalFailed")}},
+             {"line-03", "Save", "", {Caption(kPicker, "Button1")}},
+             {"line-01", "Cancel", "", {Caption(kPicker, "Button2")}},
+         }});
 
     tables.push_back({"settings window",
                       {
@@ -209,20 +212,18 @@ std::vector<KeyTable> BuildTables() {
     previewLabel.suffix = "";
     TextTarget nameColumn = Column(kTemplate, "EX_List", 1);
     nameColumn.english = "name";
-    tables.push_back({"template preview window",
-                      {
-                          {"line-09-01", "Replace Selected", "", {Hint(kTemplate, "BT_Replace")}},
-                          {"line-09-02", "Add Template", "", {Hint(kTemplate, "BT_Add")}},
-                          {"line-09-03", "Erase Template", "", {Hint(kTemplate, "BT_Erase")}},
-                          {"line-09-04", "Existing Templates", ": ", {Caption(kTemplate, "Existing"), Name(kMain, "TO_Name")}},
-                          {"line-09-05", "Preview", ": ", {Caption(kTemplate, "Preview"), previewLabel}},
-                          {"line-09-06",
-                           "Template",
-                           "",
-                           {Caption(kTemplate, "PR_Templ_Label"), nameColumn, Name(kMain, "TO_Code")}},
-                          {"line-09-07", "template", "", {Column(kTemplate, "EX_List", 2)}},
-                          {"line-00", "Close", "", {Caption(kTemplate, "BT_Close")}},
-                      }});
+    tables.push_back(
+        {"template preview window",
+         {
+             {"line-09-01", "Replace Selected", "", {Hint(kTemplate, "BT_Replace")}},
+             {"line-09-02", "Add Template", "", {Hint(kTemplate, "BT_Add")}},
+             {"line-09-03", "Erase Template", "", {Hint(kTemplate, "BT_Erase")}},
+             {"line-09-04", "Existing Templates", ": ", {Caption(kTemplate, "Existing"), Name(kMain, "TO_Name")}},
+             {"line-09-05", "Preview", ": ", {Caption(kTemplate, "Preview"), previewLabel}},
+             {"line-09-06", "Template", "", {Caption(kTemplate, "PR_Templ_Label"), nameColumn, Name(kMain, "TO_Code")}},
+             {"line-09-07", "template", "", {Column(kTemplate, "EX_List", 2)}},
+             {"line-00", "Close", "", {Caption(kTemplate, "BT_Close")}},
+         }});
 
     tables.push_back({"web colors window",
                       {
@@ -242,13 +243,12 @@ std::vector<KeyTable> BuildTables() {
 
     // "%s" stands for the caption of the button's row ("Copy Delphi").
     std::vector<TextTarget> copyButtons;
-    for (std::string_view button : {"FO_Delphi_Button", "FO_C_Button", "FO_VB_Button", "FO_Java_Button",
-                                    "FO_Html_Button", "FO_Php_Button", "TO_Template_One_Button",
-                                    "TO_Template_Two_Button", "TO_Template_Three_Button"})
+    for (std::string_view button :
+         {"FO_Delphi_Button", "FO_C_Button", "FO_VB_Button", "FO_Java_Button", "FO_Html_Button", "FO_Php_Button",
+          "TO_Template_One_Button", "TO_Template_Two_Button", "TO_Template_Three_Button"})
         copyButtons.push_back(Name(kMain, button));
-    for (std::string_view button : {"WB_Hex_Button", "WB_Rgb_Button", "WB_Hsl_Button", "WB_Hwb_Button",
-                                    "WB_Lab_Button", "WB_Lch_Button", "WB_Oklab_Button", "WB_Oklch_Button",
-                                    "WB_Name_Button"})
+    for (std::string_view button : {"WB_Hex_Button", "WB_Rgb_Button", "WB_Hsl_Button", "WB_Hwb_Button", "WB_Lab_Button",
+                                    "WB_Lch_Button", "WB_Oklab_Button", "WB_Oklch_Button", "WB_Name_Button"})
         copyButtons.push_back(Name(kWeb, button));
     tables.push_back({"screen reader names", {{"line-12-01", "Copy %s", "", std::move(copyButtons)}}});
     return tables;

@@ -42,9 +42,12 @@ std::u16string utf16(std::string_view utf8) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t cp = b;
         std::size_t n = 1;
-        if (b >= 0xF0) cp = b & 0x07, n = 4;
-        else if (b >= 0xE0) cp = b & 0x0F, n = 3;
-        else if (b >= 0xC0) cp = b & 0x1F, n = 2;
+        if (b >= 0xF0)
+            cp = b & 0x07, n = 4;
+        else if (b >= 0xE0)
+            cp = b & 0x0F, n = 3;
+        else if (b >= 0xC0)
+            cp = b & 0x1F, n = 2;
         for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
             cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += n;
@@ -110,9 +113,8 @@ std::string json(const std::vector<store::ColourRecord>& colours) {
         const css::Rgb8 v = rgb_of(c);
         out += i ? ",\n  " : "\n  ";
         out += "{\"id\": " + json_id(c.id) + ", \"name\": " + JsonQuoted(c.name) +
-               ", \"description\": " + JsonQuoted(c.description) + ", \"rgb\": [" +
-               std::to_string(v.r) + ", " + std::to_string(v.g) + ", " + std::to_string(v.b) + "], \"hex\": \"" +
-               hex(v) + "\"}";
+               ", \"description\": " + JsonQuoted(c.description) + ", \"rgb\": [" + std::to_string(v.r) + ", " +
+               std::to_string(v.g) + ", " + std::to_string(v.b) + "], \"hex\": \"" + hex(v) + "\"}";
     }
     return out + (colours.empty() ? "]\n" : "\n]\n");
 }
@@ -169,10 +171,10 @@ std::string Slug(std::string_view name) {
 
 std::string Export(const std::vector<store::ColourRecord>& colours, Format format) {
     switch (format) {
-    case Format::Gpl: return gpl(colours);
-    case Format::Css: return css_file(colours);
-    case Format::Json: return json(colours);
-    case Format::Ase: return ase(colours);
+        case Format::Gpl: return gpl(colours);
+        case Format::Css: return css_file(colours);
+        case Format::Json: return json(colours);
+        case Format::Ase: return ase(colours);
     }
     return {};
 }
@@ -268,8 +270,10 @@ std::vector<Entry> read_gpl(std::string_view content) {
                 refuse("line " + std::to_string(n + 1) + " of the GIMP palette is not R G B NAME");
             line.remove_prefix(static_cast<std::size_t>(r.ptr - line.data()));
         }
-        out.push_back({std::string(trim(line)), "",
-                       {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2])}});
+        out.push_back(
+            {std::string(trim(line)),
+             "",
+             {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2])}});
     }
     return out;
 }
@@ -287,7 +291,10 @@ std::vector<Entry> read_ase(std::string_view bytes) {
         at += 2;
         return static_cast<std::uint32_t>(hi << 8 | lo);
     };
-    const auto u32 = [&]() -> std::uint32_t { const std::uint32_t hi = u16(); return hi << 16 | u16(); };
+    const auto u32 = [&]() -> std::uint32_t {
+        const std::uint32_t hi = u16();
+        return hi << 16 | u16();
+    };
     const auto f32 = [&]() -> double {
         const std::uint32_t bits = u32();
         float f;
@@ -393,43 +400,43 @@ struct JsonReader {
             if (at >= s.size()) bad();
             const char e = s[at++];
             switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'u': {
-                auto hex4 = [&]() {
-                    if (s.size() - at < 4) bad();
-                    unsigned v = 0;
-                    const auto r = std::from_chars(s.data() + at, s.data() + at + 4, v, 16);
-                    if (r.ptr != s.data() + at + 4) bad();
-                    at += 4;
-                    return static_cast<char32_t>(v);
-                };
-                char32_t cp = hex4();
-                if (cp >= 0xD800 && cp < 0xDC00 && s.substr(at, 2) == "\\u") {
-                    at += 2;
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (hex4() - 0xDC00);
+                case 'n': out += '\n'; break;
+                case 't': out += '\t'; break;
+                case 'r': out += '\r'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'u': {
+                    auto hex4 = [&]() {
+                        if (s.size() - at < 4) bad();
+                        unsigned v = 0;
+                        const auto r = std::from_chars(s.data() + at, s.data() + at + 4, v, 16);
+                        if (r.ptr != s.data() + at + 4) bad();
+                        at += 4;
+                        return static_cast<char32_t>(v);
+                    };
+                    char32_t cp = hex4();
+                    if (cp >= 0xD800 && cp < 0xDC00 && s.substr(at, 2) == "\\u") {
+                        at += 2;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (hex4() - 0xDC00);
+                    }
+                    if (cp < 0x80) {
+                        out += static_cast<char>(cp);
+                    } else if (cp < 0x800) {
+                        out += static_cast<char>(0xC0 | cp >> 6);
+                        out += static_cast<char>(0x80 | (cp & 0x3F));
+                    } else if (cp < 0x10000) {
+                        out += static_cast<char>(0xE0 | cp >> 12);
+                        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+                        out += static_cast<char>(0x80 | (cp & 0x3F));
+                    } else {
+                        out += static_cast<char>(0xF0 | cp >> 18);
+                        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+                        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+                        out += static_cast<char>(0x80 | (cp & 0x3F));
+                    }
+                    break;
                 }
-                if (cp < 0x80) {
-                    out += static_cast<char>(cp);
-                } else if (cp < 0x800) {
-                    out += static_cast<char>(0xC0 | cp >> 6);
-                    out += static_cast<char>(0x80 | (cp & 0x3F));
-                } else if (cp < 0x10000) {
-                    out += static_cast<char>(0xE0 | cp >> 12);
-                    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-                    out += static_cast<char>(0x80 | (cp & 0x3F));
-                } else {
-                    out += static_cast<char>(0xF0 | cp >> 18);
-                    out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-                    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-                    out += static_cast<char>(0x80 | (cp & 0x3F));
-                }
-                break;
-            }
-            default: out += e;
+                default: out += e;
             }
         }
     }
@@ -498,7 +505,8 @@ std::vector<Entry> read_json(std::string_view content) {
                             if (!(v[k] >= 0 && v[k] <= 255)) j.bad();
                         }
                         j.expect(']');
-                        e.rgb = {static_cast<std::uint8_t>(std::lround(v[0])), static_cast<std::uint8_t>(std::lround(v[1])),
+                        e.rgb = {static_cast<std::uint8_t>(std::lround(v[0])),
+                                 static_cast<std::uint8_t>(std::lround(v[1])),
                                  static_cast<std::uint8_t>(std::lround(v[2]))};
                         have = true;
                     } else if (key == "hex" && is_string && !have) {

@@ -112,8 +112,8 @@ std::int64_t template_id(std::string_view next_text, const std::vector<std::stri
     return top + 1;
 }
 
-std::string colour_line(std::string_view id, std::string_view name, std::string_view description,
-                        std::string_view r, std::string_view g, std::string_view b, const std::string& stamp) {
+std::string colour_line(std::string_view id, std::string_view name, std::string_view description, std::string_view r,
+                        std::string_view g, std::string_view b, const std::string& stamp) {
     std::string line;
     for (const std::string_view f : {id, name, description, r, g, b}) line.append(f).append("|");
     return line.append(stamp);
@@ -179,8 +179,7 @@ TemplateRecord template_of(std::string_view line) {
 
 ColourRecord colour_of(std::string_view line) {
     ColourRecord r;
-    for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b, &r.stamp})
-        *field = next_field(line);
+    for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b, &r.stamp}) *field = next_field(line);
     return r;
 }
 
@@ -195,8 +194,8 @@ bool same(const ColourRecord& a, const ColourRecord& b) {
 // file since, the same position may hold another record, which must not be
 // overwritten or removed in its place.
 template <typename Record, typename Parse>
-void check_shown(const fs::path& file, const std::vector<std::string>& lines, std::size_t position,
-                 const Record& shown, Parse parse) {
+void check_shown(const fs::path& file, const std::vector<std::string>& lines, std::size_t position, const Record& shown,
+                 Parse parse) {
     if (position >= lines.size() || !same(parse(lines[position]), shown))
         throw RecordGone("The selected record is no longer at position " + std::to_string(position) + " in " +
                          file.string() + "; nothing was changed.");
@@ -238,13 +237,17 @@ std::vector<std::string> SplitLines(std::string_view content) {
     return lines;
 }
 
-std::vector<std::string> LoadLines(const Location& at, Store store) { return SplitLines(read_whole(at.records(store))); }
+std::vector<std::string> LoadLines(const Location& at, Store store) {
+    return SplitLines(read_whole(at.records(store)));
+}
 
 std::vector<TemplateRecord> LoadTemplates(const Location& at) {
     return ParseTemplates(read_whole(at.records(Store::Templates)));
 }
 
-std::vector<ColourRecord> LoadColours(const Location& at) { return ParseColours(read_whole(at.records(Store::Colors))); }
+std::vector<ColourRecord> LoadColours(const Location& at) {
+    return ParseColours(read_whole(at.records(Store::Colors)));
+}
 
 std::vector<TemplateRecord> ParseTemplates(std::string_view content) {
     std::vector<TemplateRecord> records;
@@ -386,8 +389,8 @@ void AddColours(const Location& at, const std::vector<NewColour>& colours) {
         total = plus_one(total);
     }
     write_lines(file, lines);
-    ini::WriteStrings(at.indexes(), {{"database", "custom", std::to_string(id)},
-                                     {"totals", "custom", std::to_string(total)}});
+    ini::WriteStrings(at.indexes(),
+                      {{"database", "custom", std::to_string(id)}, {"totals", "custom", std::to_string(total)}});
 }
 
 void Reindex(const Location& at, Store store) {

@@ -140,8 +140,8 @@ void Tpmx_base::ReindexStore(Store store, const char* noticeKey) {
 }
 
 void Tpmx_base::EmptyStore(Store store, const char* noticeKey) {
-    if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-15",
-                             pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+    if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-15", pm::gui::MsgButtons::YesNo) !=
+        pm::gui::MsgAnswer::Yes)
         return;
     try {
         pm::store::Empty(pm::gui::StoresForWriting(), store);

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "colour/css_colour.h"
 #include "cli/fd_stream.h"
 #include "cli/program_folder.h"
+#include "colour/css_colour.h"
 #include "pigmenta/version.h"
 #include "prefs/text_codec.h"
 #include "tests/support/files.h"
@@ -32,27 +32,20 @@ Result pmx(std::vector<std::string> args, const std::string& input = {}, const s
 TEST(PmxConvert, PrintsTheFiveFormats) {
     const auto r = pmx({"convert", "rgb", "255", "128", "0"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              "RGB [dec]: 255 128 0\nRGB [hex]: FF 80 00\nHSV: 30 100 255\nCMY: 0 50 100\nCMYK: 0 50 100 0\n");
+    EXPECT_EQ(r.out, "RGB [dec]: 255 128 0\nRGB [hex]: FF 80 00\nHSV: 30 100 255\nCMY: 0 50 100\nCMYK: 0 50 100 0\n");
     EXPECT_EQ(r.err, "");
 }
 
 TEST(PmxConvert, GreyHueIsNanAndHexTakesEitherCase) {
     const auto r = pmx({"convert", "hex", "80", "80", "80"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              "RGB [dec]: 128 128 128\nRGB [hex]: 80 80 80\nHSV: NAN 0 128\nCMY: 50 50 50\nCMYK: 0 0 0 50\n");
+    EXPECT_EQ(r.out, "RGB [dec]: 128 128 128\nRGB [hex]: 80 80 80\nHSV: NAN 0 128\nCMY: 50 50 50\nCMYK: 0 0 0 50\n");
     EXPECT_EQ(pmx({"convert", "hex", "fF", "a", "0"}).out.substr(0, 21), "RGB [dec]: 255 10 0\nR");
 }
 
 TEST(PmxConvert, BadArgumentsExitTwoWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {},
-        {"frobnicate"},
-        {"convert"},
-        {"convert", "rgb", "1", "2"},
-        {"--dir"},
-        {"--bogus", "convert"},
+        {}, {"frobnicate"}, {"convert"}, {"convert", "rgb", "1", "2"}, {"--dir"}, {"--bogus", "convert"},
     };
     for (const auto& args : bad) {
         const auto r = pmx(args);
@@ -208,7 +201,8 @@ TEST_F(PmxStores, WhereAndPerUserFilesBesideAReadOnlyProgram) {
     };
     const std::string config = (dir / "cfg" / "pigmenta").string(), data = (dir / "dat" / "pigmenta").string();
     EXPECT_EQ(user({"where"}).out, "program: " + program + "\nconfig: " + config + "\ndata: " + data + "\n");
-    EXPECT_EQ(run({"where"}).out, "program: " + dir.string() + "\nconfig: " + dir.string() + "\ndata: " + dir.string() + "\n");
+    EXPECT_EQ(run({"where"}).out,
+              "program: " + dir.string() + "\nconfig: " + dir.string() + "\ndata: " + dir.string() + "\n");
 
     // Before the first write the lists are empty and nothing is made.
     for (const char* store : {"templates", "colors"}) {
@@ -383,29 +377,38 @@ TEST(PmxStatus, EveryFailureIsOneLineWithItsStatus) {
         {{"--bogus", "counters"}, 2, "pmx: unknown option '--bogus' (see pmx counters --help)"},
         {{"convert", "rgb", "1", "2", "3", "--bogus"}, 2, "pmx: unknown option '--bogus' (see pmx convert --help)"},
         {{"convert", "rgb", "1", "2"}, 2, "pmx: rgb takes 3 values, got 2 (see pmx convert --help)"},
-        {{"convert", "lab", "1", "2", "3"}, 1,
+        {{"convert", "lab", "1", "2", "3"},
+         1,
          "pmx: bad colour: unknown format 'lab' (expected rgb, hex, hsv, cmy or cmyk)"},
         {{"convert", "rgb", "1", "2", "256"}, 1, "pmx: bad colour: B value 256 is out of range 0..255"},
-        {{"notations", "hex", "GG", "0", "0"}, 1,
+        {{"notations", "hex", "GG", "0", "0"},
+         1,
          "pmx: bad colour: 'GG' is not a hexadecimal channel (one or two digits)"},
-        {{"convert", "--batch", "rgb"}, 2,
+        {{"convert", "--batch", "rgb"},
+         2,
          "pmx: --batch reads its colours from standard input, not from operands (see pmx convert --help)"},
         {{"--dir", "", "counters"}, 2, "pmx: --dir needs a folder, not an empty name (see pmx counters --help)"},
         {{"--dir"}, 2, "pmx: --dir needs a value (see pmx --help)"},
-        {{"templates"}, 2,
+        {{"templates"},
+         2,
          "pmx: templates needs one of: list, add, replace, delete, reindex, empty (see pmx templates --help)"},
         {{"colors", "frob"}, 2, "pmx: unknown command 'colors frob' (see pmx colors --help)"},
-        {{"templates", "add", "x"}, 2, "pmx: missing operands: pmx templates add NAME TEXT (see pmx templates add --help)"},
-        {{"templates", "add", "a", "b", "c"}, 2,
+        {{"templates", "add", "x"},
+         2,
+         "pmx: missing operands: pmx templates add NAME TEXT (see pmx templates add --help)"},
+        {{"templates", "add", "a", "b", "c"},
+         2,
          "pmx: templates add takes at most 2 operands (NAME TEXT), got 3 (see pmx templates add --help)"},
         {{"counters", "x"}, 2, "pmx: counters takes no operands, got 1 (see pmx counters --help)"},
-        {{"templates", "delete", "x"}, 2,
+        {{"templates", "delete", "x"},
+         2,
          "pmx: POS must be a record position (0, 1, ...), not 'x' (see pmx templates delete --help)"},
         {{"help", "nope"}, 2, "pmx: unknown command 'nope' (see pmx --help)"},
         // Input is never copied raw: controls and bad UTF-8 escaped, long input cut.
         {{esc}, 2, "pmx: unknown command '\\x1b[31m' (see pmx --help)"},
         {{"convert", "rgb", "1\xff", "2", "3"}, 1, "pmx: bad colour: '1\\xff' is not a decimal integer"},
-        {{"convert", "lab\n", "1", "2", "3"}, 1,
+        {{"convert", "lab\n", "1", "2", "3"},
+         1,
          "pmx: bad colour: unknown format 'lab\\x0a' (expected rgb, hex, hsv, cmy or cmyk)"},
         {{long_word}, 2, "pmx: unknown command '" + long_word.substr(0, 60) + "\u2026' (see pmx --help)"},
     };
@@ -466,7 +469,9 @@ TEST(PmxStatus, WriteAndReadErrorsFailWithTheSystemsReason) {
         {{"convert", "--batch"}, root, full, "pmx: cannot read input: Is a directory\n"},
         {{"convert", "--batch", "--json"}, root, full, "pmx: cannot read input: Is a directory\n"},
         // A bad colour is reported, not the output error that follows it.
-        {{"convert", "lab", "1", "2", "3"}, null_in, full,
+        {{"convert", "lab", "1", "2", "3"},
+         null_in,
+         full,
          "pmx: bad colour: unknown format 'lab' (expected rgb, hex, hsv, cmy or cmyk)\n"},
     };
     for (const auto& c : cases) {
@@ -482,8 +487,10 @@ TEST(PmxStatus, WriteAndReadErrorsFailWithTheSystemsReason) {
 TEST(PmxStatus, BadBatchLinesAreEscapedAndCountedInOneLine) {
     const auto r = pmx({"convert", "--batch"}, "rgb \x1b 0 0\nrgb 1 2 3\nhsv " + std::string(80, '9') + " 0 0\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "error: '\\x1b' is not a decimal integer\n1,2,3;01,02,03;210,67,3;100,99,99;67,33,0,99\n"
-                     "error: H value " + std::string(60, '9') + "\u2026 is out of range 0..360\n");
+    EXPECT_EQ(r.out,
+              "error: '\\x1b' is not a decimal integer\n1,2,3;01,02,03;210,67,3;100,99,99;67,33,0,99\n"
+              "error: H value " +
+                  std::string(60, '9') + "\u2026 is out of range 0..360\n");
     EXPECT_EQ(r.err, "pmx: 2 of 3 lines were not colours\n");
 }
 
@@ -492,10 +499,12 @@ TEST(PmxShownInput, EscapesControlsAndBadUtf8AndCutsLongText) {
         std::string in, shown;
     } cases[] = {
         {"plain", "plain"},
-        {"caf\xC3\xA9", "caf\xC3\xA9"},            // valid UTF-8 stays
-        {"a\tb\x7f", "a\\x09b\\x7f"},              // controls
-        {"\xC2\x9B" "2J", "\\xc2\\x9b2J"},         // a C1 control (CSI)
-        {"\xff\xC3", "\\xff\\xc3"},                // invalid and cut sequences
+        {"caf\xC3\xA9", "caf\xC3\xA9"},  // valid UTF-8 stays
+        {"a\tb\x7f", "a\\x09b\\x7f"},    // controls
+        {"\xC2\x9B"
+         "2J",
+         "\\xc2\\x9b2J"},            // a C1 control (CSI)
+        {"\xff\xC3", "\\xff\\xc3"},  // invalid and cut sequences
         {std::string(60, 'x'), std::string(60, 'x')},
         {std::string(59, 'x') + "\xC3\xA9\xC3\xA9", std::string(59, 'x') + "\xC3\xA9\u2026"},  // counts characters
     };
@@ -535,8 +544,9 @@ TEST(PmxHelp, VersionComesFromTheProject) {
 }
 
 TEST(PmxJson, ConvertNotationsExpandCounters) {
-    EXPECT_EQ(pmx({"convert", "rgb", "255", "128", "0", "--json"}).out,
-              "{\"rgb\":[255,128,0],\"hex\":\"FF8000\",\"hsv\":[30,100,255],\"cmy\":[0,50,100],\"cmyk\":[0,50,100,0]}\n");
+    EXPECT_EQ(
+        pmx({"convert", "rgb", "255", "128", "0", "--json"}).out,
+        "{\"rgb\":[255,128,0],\"hex\":\"FF8000\",\"hsv\":[30,100,255],\"cmy\":[0,50,100],\"cmyk\":[0,50,100,0]}\n");
     // --json anywhere after the command words; a grey has no hue.
     const std::string grey = "{\"rgb\":[128,128,128],\"hex\":\"808080\",\"hsv\":[null,0,128],";
     EXPECT_EQ(pmx({"convert", "--json", "rgb", "128", "128", "128"}).out.substr(0, grey.size()), grey);

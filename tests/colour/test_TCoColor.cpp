@@ -51,6 +51,7 @@ TEST_P(Conversions, GiveTheExactIntegers) {
     EXPECT_EQ(join(conv.CmykList), join(c.cmyk));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, Conversions,
     testing::Values(
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // CMYK of a CMY input comes from CMY directly, not from the rounded RGB.
         Case{3, {"3", "7", "22"}, {"247", "237", "199"}, {"48", "19", "247"}, {"3", "7", "22"}, {"0", "4", "20", "3"}},
         Case{1, {"247", "237", "199"}, {"247", "237", "199"}, {"48", "19", "247"}, {"3", "7", "22"}, {"0", "4", "19", "3"}}));
+// clang-format on
 
 // Inputs where plain doubles or exact arithmetic would print other integers.
 struct PrecisionCase {
@@ -90,17 +92,16 @@ TEST_P(Precision, FollowsTheExtendedModel) {
     EXPECT_EQ(join(*lists[p.result_list]), join(p.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Precision,
-    testing::Values(PrecisionCase{3, {"10", "50", "30"}, 0, {"230", "128", "178"}},
-                    PrecisionCase{1, {"40", "39", "39"}, 1, {"0", "3", "40"}},
-                    PrecisionCase{4, {"10", "0", "0", "5"}, 2, {"14", "5", "5"}},
-                    PrecisionCase{3, {"26", "20", "100"}, 3, {"7", "0", "100", "20"}},
-                    PrecisionCase{3, {"23", "12", "100"}, 3, {"13", "0", "100", "12"}},
-                    PrecisionCase{1, {"4", "32", "0"}, 3, {"87", "0", "100", "87"}},
-                    PrecisionCase{2, {"6", "100", "255"}, 0, {"255", "26", "0"}},
-                    PrecisionCase{2, {"260", "15", "255"}, 0, {"230", "217", "255"}},
-                    PrecisionCase{2, {"275", "24", "255"}, 0, {"229", "194", "255"}}));
+INSTANTIATE_TEST_SUITE_P(Table, Precision,
+                         testing::Values(PrecisionCase{3, {"10", "50", "30"}, 0, {"230", "128", "178"}},
+                                         PrecisionCase{1, {"40", "39", "39"}, 1, {"0", "3", "40"}},
+                                         PrecisionCase{4, {"10", "0", "0", "5"}, 2, {"14", "5", "5"}},
+                                         PrecisionCase{3, {"26", "20", "100"}, 3, {"7", "0", "100", "20"}},
+                                         PrecisionCase{3, {"23", "12", "100"}, 3, {"13", "0", "100", "12"}},
+                                         PrecisionCase{1, {"4", "32", "0"}, 3, {"87", "0", "100", "87"}},
+                                         PrecisionCase{2, {"6", "100", "255"}, 0, {"255", "26", "0"}},
+                                         PrecisionCase{2, {"260", "15", "255"}, 0, {"230", "217", "255"}},
+                                         PrecisionCase{2, {"275", "24", "255"}, 0, {"229", "194", "255"}}));
 
 TEST(ColourMath, ConstantIsTheExtendedNumberNearestTo255Hundredths) {
     // A333333333333333h x 2^-62

@@ -69,10 +69,10 @@ TEST(ColourInput, NumericChainAgreesWithTheColourListClassAcrossTheDomains) {
             return true;
         };
         int mismatches = 0;
-        for (v[0] = 0;; ) {
-            for (v[1] = 0;; ) {
-                for (v[2] = 0;; ) {
-                    for (v[3] = 0;; ) {
+        for (v[0] = 0;;) {
+            for (v[1] = 0;;) {
+                for (v[2] = 0;;) {
+                    for (v[3] = 0;;) {
                         std::int64_t in[4] = {v[0], v[1], v[2], v[3]};
                         const auto lists =
                             pm::ToConversionLists(pm::colour::convert(static_cast<pm::colour::Model>(type), in));

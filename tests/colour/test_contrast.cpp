@@ -23,10 +23,9 @@ TEST(Contrast, RatioTextAndVerdicts) {
     const Case cases[] = {
         {"#777", "white", "4.47", false, true, false, false},  // 4.478: down, not to nearest
         {"white", "#777", "4.47", false, true, false, false},  // lighter over darker either way
-        {"black", "white", "21.00", true, true, true, true},
-        {"#abc", "#abc", "1.00", false, false, false, false},
-        {"#d33980", "white", "4.49", false, true, false, false},  // 4.49994 fails AA
-        {"#ec1400", "white", "4.50", true, true, false, true},    // 4.50003 passes
+        {"black", "white", "21.00", true, true, true, true},      {"#abc", "#abc", "1.00", false, false, false, false},
+        {"#d33980", "white", "4.49", false, true, false, false},   // 4.49994 fails AA
+        {"#ec1400", "white", "4.50", true, true, false, true},     // 4.50003 passes
         {"#b178ff", "white", "2.99", false, false, false, false},  // 2.99999 misses AA large
         {"#767676", "white", "4.54", true, true, false, true},
     };

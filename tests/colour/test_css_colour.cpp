@@ -130,8 +130,8 @@ TEST(CssColour, WritesTheNineForms) {
         {rgb(0xff8000),
          {"#ff8000", "rgb(255 128 0)", "hsl(30.12 100% 50%)", "hwb(30.12 0% 0%)", "", "", "", "", "~darkorange"}},
         {rgb(0x808080),
-         {"#808080", "rgb(128 128 128)", "hsl(none 0% 50.2%)", "hwb(none 50.2% 49.8%)", "", "lch(53.59 0 none)", "",
-          "", "gray"}},
+         {"#808080", "rgb(128 128 128)", "hsl(none 0% 50.2%)", "hwb(none 50.2% 49.8%)", "", "lch(53.59 0 none)", "", "",
+          "gray"}},
         {rgb(0xffffff),
          {"#ffffff", "rgb(255 255 255)", "hsl(none 0% 100%)", "hwb(none 100% 0%)", "lab(100 0 0)", "lch(100 0 none)",
           "oklab(1 0 0)", "oklch(1 0 none)", "white"}},
@@ -165,8 +165,8 @@ TEST(CssColour, NumbersHaveALeadingDigitNoExponentAndNoNegativeZero) {
 
 TEST(CssColour, NamesTheExactColourOrTheNearestInOklab) {
     const std::pair<Rgb8, const char*> cases[] = {
-        {rgb(0x00ffff), "aqua"},      {rgb(0xff00ff), "fuchsia"}, {rgb(0x808080), "gray"},
-        {rgb(0x2f4f4f), "darkslategray"}, {rgb(0x00fffe), "~aqua"},  // aqua and cyan are equally near
+        {rgb(0x00ffff), "aqua"},           {rgb(0xff00ff), "fuchsia"}, {rgb(0x808080), "gray"},
+        {rgb(0x2f4f4f), "darkslategray"},  {rgb(0x00fffe), "~aqua"},  // aqua and cyan are equally near
         {rgb(0x663398), "~rebeccapurple"},
     };
     for (const auto& [colour, name] : cases) EXPECT_EQ(pm::css::NameOf(colour), name);

@@ -61,10 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{"1 - 3/4 ulp below 1 rounds down", '-', 1, parts(3, -66), parts(~std::uint64_t(0), -64)},
         OpCase{"far operand leaves a sticky bit", '-', 1, parts(kTop + 1, -127), parts(~std::uint64_t(0), -64)},
         OpCase{"cancellation is exact", '-', parts(kTop + 5, -63), parts(kTop + 4, -63), parts(1, -63)},
-        OpCase{"x - x is +0", '-', 7, 7, 0},
-        OpCase{"signs: -3 + 1", '+', -3, 1, -2},
-        OpCase{"product tie stays even", '*', std::int64_t{(1LL << 32) + 1}, std::int64_t{(1LL << 32) + 1}, parts(kTop + (1ULL << 32), 1)},
-        OpCase{"product tie rounds odd up", '*', std::int64_t{(1LL << 32) + 1}, std::int64_t{(1LL << 32) + 3}, parts(kTop + (1ULL << 33) + 2, 1)},
+        OpCase{"x - x is +0", '-', 7, 7, 0}, OpCase{"signs: -3 + 1", '+', -3, 1, -2},
+        OpCase{"product tie stays even", '*', std::int64_t{(1LL << 32) + 1}, std::int64_t{(1LL << 32) + 1},
+               parts(kTop + (1ULL << 32), 1)},
+        OpCase{"product tie rounds odd up", '*', std::int64_t{(1LL << 32) + 1}, std::int64_t{(1LL << 32) + 3},
+               parts(kTop + (1ULL << 33) + 2, 1)},
         OpCase{"255 / 100 is the constant 2.55", '/', 255, 100, parts(0xA333333333333333u, -62)},
         OpCase{"1 / 3 rounds up", '/', 1, 3, parts(0xAAAAAAAAAAAAAAABu, -65)},
         OpCase{"-6 / 4 is exact", '/', -6, 4, parts(3, -1, true)},
@@ -76,9 +77,9 @@ TEST(SoftExtended, RoundsHalvesToEvenAndTruncates) {
     const struct {
         SoftExtended x;
         std::int64_t nearest, trunc;
-    } cases[] = {{parts(5, -1), 2, 2},     {parts(7, -1), 4, 3},       {parts(5, -1, true), -2, -2},
-                 {parts(1, -1), 0, 0},     {parts(3, -1), 2, 1},       {parts(51, -1), 26, 25},
-                 {parts(357, -1), 178, 178}, {parts(kTop - 1, -64), 0, 0}, {parts(kTop + 1, -64), 1, 0},
+    } cases[] = {{parts(5, -1), 2, 2},         {parts(7, -1), 4, 3},         {parts(5, -1, true), -2, -2},
+                 {parts(1, -1), 0, 0},         {parts(3, -1), 2, 1},         {parts(51, -1), 26, 25},
+                 {parts(357, -1), 178, 178},   {parts(kTop - 1, -64), 0, 0}, {parts(kTop + 1, -64), 1, 0},
                  {parts(29, -3, true), -4, -3}};
     for (const auto& c : cases) {
         EXPECT_EQ(round_even(c.x), c.nearest) << testing::PrintToString(c.x);
@@ -127,8 +128,11 @@ TEST(SoftExtendedAgainstX87, OperationsGiveTheSameBits) {
             char op;
             long double x87;
             SoftExtended s;
-        } results[] = {{'+', a + b, sa + sb}, {'-', a - b, sa - sb}, {'*', a * b, sa * sb},
-                       {'/', a / b, sa / sb}, {'s', pm::colour::stored(a), stored(sa)}};
+        } results[] = {{'+', a + b, sa + sb},
+                       {'-', a - b, sa - sb},
+                       {'*', a * b, sa * sb},
+                       {'/', a / b, sa / sb},
+                       {'s', pm::colour::stored(a), stored(sa)}};
         for (const auto& r : results) {
             if (!same(r.x87, r.s)) {
                 ++failures;
@@ -143,10 +147,10 @@ TEST(SoftExtendedAgainstX87, OperationsGiveTheSameBits) {
 }
 
 bool operator==(const pm::colour::Conversion& a, const pm::colour::Conversion& b) {
-    return a.rgb.r == b.rgb.r && a.rgb.g == b.rgb.g && a.rgb.b == b.rgb.b && a.hsv.hue_undefined == b.hsv.hue_undefined &&
-           a.hsv.h == b.hsv.h && a.hsv.s == b.hsv.s && a.hsv.v == b.hsv.v && a.cmy.c == b.cmy.c && a.cmy.m == b.cmy.m &&
-           a.cmy.y == b.cmy.y && a.cmyk.c == b.cmyk.c && a.cmyk.m == b.cmyk.m && a.cmyk.y == b.cmyk.y &&
-           a.cmyk.k == b.cmyk.k;
+    return a.rgb.r == b.rgb.r && a.rgb.g == b.rgb.g && a.rgb.b == b.rgb.b &&
+           a.hsv.hue_undefined == b.hsv.hue_undefined && a.hsv.h == b.hsv.h && a.hsv.s == b.hsv.s &&
+           a.hsv.v == b.hsv.v && a.cmy.c == b.cmy.c && a.cmy.m == b.cmy.m && a.cmy.y == b.cmy.y &&
+           a.cmyk.c == b.cmyk.c && a.cmyk.m == b.cmyk.m && a.cmyk.y == b.cmyk.y && a.cmyk.k == b.cmyk.k;
 }
 
 struct Domain {

@@ -47,8 +47,8 @@ TEST(RgbDecHex, PadsToTwoUpperCaseDigits) {
 
 TEST(FormatZeros, Table) {
     const std::pair<std::pair<std::string, int>, std::string> cases[] = {
-        {{"5", 3}, "[005]"},   {{"255", 3}, "[255]"}, {{"NAN", 3}, "[NAN]"},
-        {{"A", 2}, "[0A]"},    {{"1000", 3}, "[1000]"}, {{"", 3}, "[000]"},
+        {{"5", 3}, "[005]"}, {{"255", 3}, "[255]"},   {{"NAN", 3}, "[NAN]"},
+        {{"A", 2}, "[0A]"},  {{"1000", 3}, "[1000]"}, {{"", 3}, "[000]"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(pm::FormatZeros(in.first, in.second), out) << in.first;
 }

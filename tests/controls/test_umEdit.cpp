@@ -54,7 +54,7 @@ struct TypingCase {
     int maxValue;
     const char* start;  // typed into an emptied field first
     const char* typed;
-    const char* text;   // after typing
+    const char* text;  // after typing
     int value;
 };
 
@@ -91,7 +91,7 @@ TEST(NumberEdit, RejectedKeystrokeRestoresTextAndCaretAndRaisesTwice) {
     Empty(e);
     Type(e, QStringLiteral("25"));
     Counter count(e);
-    e.setCursorPosition(1);  // between the digits
+    e.setCursorPosition(1);        // between the digits
     Type(e, QStringLiteral("9"));  // "295" > 255
     EXPECT_EQ(e.text(), QStringLiteral("25"));
     EXPECT_EQ(e.cursorPosition(), 1);
@@ -174,7 +174,7 @@ TEST(NumberEdit, PastedTextGoesThroughTheChangeCheck) {
     TumNumberEdit dec;
     dec.selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("-7"));
-    dec.paste();  // the route of the context menu
+    dec.paste();                 // the route of the context menu
     EXPECT_EQ(dec.Value(), -7);  // no maximum: any number is accepted
 
     TumNumberEdit hex;
@@ -185,7 +185,8 @@ TEST(NumberEdit, PastedTextGoesThroughTheChangeCheck) {
     EXPECT_EQ(hex.Value(), 153);
 
     // Pasted letters that are not digits of the notation are put back.
-    for (const auto& [kind, pasted] : {std::pair{TumNumberEditKind::neHex, "G"}, std::pair{TumNumberEditKind::neBin, "12"}}) {
+    for (const auto& [kind, pasted] :
+         {std::pair{TumNumberEditKind::neHex, "G"}, std::pair{TumNumberEditKind::neBin, "12"}}) {
         TumNumberEdit e;
         Configure(e, kind, 0, 0);
         e.SetValue(1);

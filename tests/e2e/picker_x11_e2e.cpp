@@ -16,8 +16,8 @@
 
 #include "controls/qt_shape.h"
 #include "controls/umEdit.h"
-#include "main/unit_main.h"
 #include "gui/windows.h"
+#include "main/unit_main.h"
 #include "picker/qt_loupe.h"
 #include "picker/unit_picker.h"
 #include "tests/picker/picker_fixture.h"

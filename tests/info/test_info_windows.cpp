@@ -1,15 +1,15 @@
 #include "info/unit_internet.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QBitmap>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -17,11 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/windows.h"
 #include "info/unit_about.h"
 #include "info/unit_help.h"
 #include "info/unit_splash.h"
 #include "main/unit_main.h"
-#include "gui/windows.h"
 #include "prefs/settings.h"
 #include "tests/picker/picker_fixture.h"
 #include "tests/support/fake_seams.h"

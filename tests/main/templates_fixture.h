@@ -19,10 +19,10 @@
 #include <string>
 
 #include "gui/app_paths.h"
+#include "gui/windows.h"
 #include "main/unit_main.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "gui/windows.h"
 #include "output/unit_temhelp.h"
 #include "tests/support/fake_seams.h"
 

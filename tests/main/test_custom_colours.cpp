@@ -22,8 +22,8 @@
 #include <string>
 
 #include "controls/umEdit.h"
-#include "main/unit_custom.h"
 #include "gui/windows.h"
+#include "main/unit_custom.h"
 #include "store/record_store.h"
 #include "store/unit_base.h"
 #include "tests/main/custom_fixture.h"
@@ -185,16 +185,19 @@ TEST_F(CustomColours, DeleteAnsweredNoKeepsTheRecord) {
 
 TEST_F(CustomColours, ReplaceKeepsIdNameDescriptionAndPlace) {
     // The name of the middle record is Windows-1252 ("Grün"): kept byte for byte.
-    Load("0|Sky|light blue|135|206|235|01.01.2004 00:00:00\r\n"
-         "7|Gr\xfcn|leaf, \xab" "dark\xbb|000|100|000|01.01.2004 00:00:00\r\n"
-         "9|Red||255|000|000|01.01.2004 00:00:00\r\n");
+    Load(
+        "0|Sky|light blue|135|206|235|01.01.2004 00:00:00\r\n"
+        "7|Gr\xfcn|leaf, \xab"
+        "dark\xbb|000|100|000|01.01.2004 00:00:00\r\n"
+        "9|Red||255|000|000|01.01.2004 00:00:00\r\n");
     SetColour(1, 20, 255);
     Select(1);
     main.PB_Edit->click();
 
     EXPECT_TRUE(seams.messages.shown.isEmpty());  // no question
     EXPECT_EQ(folder.Read(folder.colours()), std::string("0|Sky|light blue|135|206|235|01.01.2004 00:00:00\r\n"
-                                                         "7|Gr\xfcn|leaf, \xab" "dark\xbb|001|020|255|") +
+                                                         "7|Gr\xfcn|leaf, \xab"
+                                                         "dark\xbb|001|020|255|") +
                                                  kStamp +
                                                  "\r\n"
                                                  "9|Red||255|000|000|01.01.2004 00:00:00\r\n");
@@ -232,12 +235,13 @@ TEST_F(CustomColours, UseTakesTheRowsChannelsIntoTheCurrentColour) {
 }
 
 TEST_F(CustomColours, AHandEditedShortLineIsListedWithEmptyColumnsAndUseReportsTheConversion) {
-    Load("1|Full|d|010|020|030|01.01.2004 00:00:00\r\n"
-         "2|Short\r\n"
-         "3|Odd|x|040|abc|060|01.01.2004 00:00:00\r\n");
+    Load(
+        "1|Full|d|010|020|030|01.01.2004 00:00:00\r\n"
+        "2|Short\r\n"
+        "3|Odd|x|040|abc|060|01.01.2004 00:00:00\r\n");
     ASSERT_EQ(main.PB_List->topLevelItemCount(), 3);
-    EXPECT_EQ(Row(1), (QStringList{QStringLiteral("2"), QStringLiteral("Short"), QString(), QString(), QString(),
-                                   QString()}));
+    EXPECT_EQ(Row(1),
+              (QStringList{QStringLiteral("2"), QStringLiteral("Short"), QString(), QString(), QString(), QString()}));
     EXPECT_TRUE(main.PB_List->topLevelItem(1)->icon(1).isNull());  // no colour to show
     EXPECT_EQ(Row(2)[3], QStringLiteral("abc"));
 
@@ -247,7 +251,7 @@ TEST_F(CustomColours, AHandEditedShortLineIsListedWithEmptyColumnsAndUseReportsT
     ASSERT_EQ(seams.messages.shown.size(), 1);
     EXPECT_EQ(seams.messages.shown[0].text, QStringLiteral("'abc' is not a valid integer value"));
     EXPECT_EQ(main.CE_RgbH_R->Value(), 0x28);  // written before the bad field
-    EXPECT_NE(main.CE_RgbH_B->Value(), 60);   // never reached
+    EXPECT_NE(main.CE_RgbH_B->Value(), 60);    // never reached
 
     main.PB_List->clearSelection();
     Select(1);

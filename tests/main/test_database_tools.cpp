@@ -147,8 +147,9 @@ TEST_F(DatabaseTools, EmptyAnsweredNoChangesNothing) {
 TEST_F(DatabaseTools, EmptyAnsweredYesClearsOnlyThatStore) {
     const std::string templates = "0|Hash|#%R%G%B\r\n";
     folder.Write("database/templates.pmr", templates);
-    folder.Write("database/colors.pmr", "0|Sky|light blue|135|206|235|03.07.2004 14:05:09\r\n"
-                                        "1|Red||255|000|000|03.07.2004 14:06:00\r\n");
+    folder.Write("database/colors.pmr",
+                 "0|Sky|light blue|135|206|235|03.07.2004 14:05:09\r\n"
+                 "1|Red||255|000|000|03.07.2004 14:06:00\r\n");
     folder.SetCounter("database", "template", 1);
     folder.SetCounter("totals", "template", 1);
     folder.SetCounter("database", "custom", 2);

@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -101,7 +101,8 @@ QStringList Split(const char* s) { return QString::fromLatin1(s).split(QLatin1Ch
 TEST_F(MainWindow, StartsWithBlackConverted) {
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Pigmenta 1.3"));
     EXPECT_EQ(main.size(), QSize(623, 494));
-    EXPECT_EQ(Labels(), Split("[000] [000] [000] [00] [00] [00] [NAN] [000] [000] [100] [100] [100] [000] [000] [000] [100]"));
+    EXPECT_EQ(Labels(),
+              Split("[000] [000] [000] [00] [00] [00] [NAN] [000] [000] [100] [100] [100] [000] [000] [000] [100]"));
     EXPECT_EQ(Notations(), Split("$00000000 0x00000000 &H00000000& 0x000000 #000000 0,0,0"));
     EXPECT_EQ(main.CurrentColour(), QColor(0, 0, 0));
     EXPECT_EQ(VisiblePanel(), 0);
@@ -125,10 +126,10 @@ TEST_F(MainWindow, ChannelFieldsAreSetUpAsTheirFormats) {
     const auto dec = TumNumberEditKind::neDec;
     const auto hex = TumNumberEditKind::neHex;
     const Case cases[] = {
-        {main.CE_Rgb_R, main.CE_Rgb_R_Spin, dec, 3, 255},    {main.CE_Rgb_B, main.CE_Rgb_B_Spin, dec, 3, 255},
-        {main.CE_RgbH_G, main.CE_RgbH_G_Spin, hex, 2, 255},  {main.CE_Hsv_H, main.CE_Hsv_H_Spin, dec, 3, 360},
-        {main.CE_Hsv_S, main.CE_Hsv_S_Spin, dec, 3, 100},    {main.CE_Hsv_V, main.CE_Hsv_V_Spin, dec, 3, 255},
-        {main.CE_Cmy_M, main.CE_Cmy_M_Spin, dec, 3, 100},    {main.CE_Cmyk_K, main.CE_Cmyk_K_Spin, dec, 3, 100},
+        {main.CE_Rgb_R, main.CE_Rgb_R_Spin, dec, 3, 255},   {main.CE_Rgb_B, main.CE_Rgb_B_Spin, dec, 3, 255},
+        {main.CE_RgbH_G, main.CE_RgbH_G_Spin, hex, 2, 255}, {main.CE_Hsv_H, main.CE_Hsv_H_Spin, dec, 3, 360},
+        {main.CE_Hsv_S, main.CE_Hsv_S_Spin, dec, 3, 100},   {main.CE_Hsv_V, main.CE_Hsv_V_Spin, dec, 3, 255},
+        {main.CE_Cmy_M, main.CE_Cmy_M_Spin, dec, 3, 100},   {main.CE_Cmyk_K, main.CE_Cmyk_K_Spin, dec, 3, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field->objectName().toStdString());
@@ -153,7 +154,8 @@ TEST_F(MainWindow, TypingRunsTheWholeChain) {
     Type(main.CE_Rgb_R, QStringLiteral("255"));
     Type(main.CE_Rgb_G, QStringLiteral("128"));
     Type(main.CE_Rgb_B, QStringLiteral("0"));
-    EXPECT_EQ(Labels(), Split("[255] [128] [000] [FF] [80] [00] [030] [100] [255] [000] [050] [100] [000] [050] [100] [000]"));
+    EXPECT_EQ(Labels(),
+              Split("[255] [128] [000] [FF] [80] [00] [030] [100] [255] [000] [050] [100] [000] [050] [100] [000]"));
     EXPECT_EQ(main.CurrentColour(), QColor(255, 128, 0));
     EXPECT_EQ(Notations(), Split("$000080FF 0x000080FF &H000080FF& 0xFF8000 #FF8000 255,128,0"));
     EXPECT_EQ(main.CE_Rgb_G_Spin->Position(), 128);
@@ -251,7 +253,8 @@ TEST_F(MainWindow, SwitchingPanelsNeverChangesTheColour) {
     }
     // The hexadecimal panel shows the decimal labels in hexadecimal.
     EXPECT_EQ(main.CE_RgbH_R->Value(), main.CC_RgbDec_R->text().mid(1, 3).toInt());
-    EXPECT_EQ(main.CE_RgbH_R->text(), main.CC_RgbHex_R->text().mid(1, 2).remove(QRegularExpression(QStringLiteral("^0(?=.)"))));
+    EXPECT_EQ(main.CE_RgbH_R->text(),
+              main.CC_RgbHex_R->text().mid(1, 2).remove(QRegularExpression(QStringLiteral("^0(?=.)"))));
     EXPECT_FALSE(main.PanelFilling);
 }
 
@@ -271,7 +274,8 @@ TEST_F(MainWindow, HsvWithoutSaturationIsBlack) {
     main.CE_Hsv_H->SetValue(120);
     main.CE_Hsv_V->SetValue(200);
     main.CE_Hsv_S->SetValue(0);
-    EXPECT_EQ(Labels(), Split("[000] [000] [000] [00] [00] [00] [120] [000] [200] [100] [100] [100] [000] [000] [000] [100]"));
+    EXPECT_EQ(Labels(),
+              Split("[000] [000] [000] [00] [00] [00] [120] [000] [200] [100] [100] [100] [000] [000] [000] [100]"));
     EXPECT_EQ(main.CurrentColour(), QColor(0, 0, 0));
 }
 
@@ -354,14 +358,15 @@ TEST_P(CloseQuery, AsksAndSavesAsSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseQuery,
-    testing::Values(CloseCase{"NothingSet", false, false, false, {}, true, {}, false},
-                    CloseCase{"ExitNo", true, true, false, {MsgAnswer::No}, false, {"dialog-10"}, false},
-                    CloseCase{"ExitYes", true, false, false, {MsgAnswer::Yes}, true, {"dialog-10"}, false},
-                    CloseCase{"SaveWithoutAsking", false, true, false, {}, true, {}, true},
-                    CloseCase{"SaveAskedYes", false, true, true, {MsgAnswer::Yes}, true, {"dialog-11"}, true},
-                    CloseCase{"SaveAskedNo", false, true, true, {MsgAnswer::No}, true, {"dialog-11"}, false},
-                    CloseCase{"BothYes", true, true, true, {MsgAnswer::Yes, MsgAnswer::Yes}, true,
-                              {"dialog-10", "dialog-11"}, true}),
+    testing::Values(
+        CloseCase{"NothingSet", false, false, false, {}, true, {}, false},
+        CloseCase{"ExitNo", true, true, false, {MsgAnswer::No}, false, {"dialog-10"}, false},
+        CloseCase{"ExitYes", true, false, false, {MsgAnswer::Yes}, true, {"dialog-10"}, false},
+        CloseCase{"SaveWithoutAsking", false, true, false, {}, true, {}, true},
+        CloseCase{"SaveAskedYes", false, true, true, {MsgAnswer::Yes}, true, {"dialog-11"}, true},
+        CloseCase{"SaveAskedNo", false, true, true, {MsgAnswer::No}, true, {"dialog-11"}, false},
+        CloseCase{
+            "BothYes", true, true, true, {MsgAnswer::Yes, MsgAnswer::Yes}, true, {"dialog-10", "dialog-11"}, true}),
     [](const testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MainWindow, ExitButtonRefusedKeepsTheWindowOpen) {

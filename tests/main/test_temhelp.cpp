@@ -1,9 +1,9 @@
 #include "output/unit_temhelp.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -113,7 +113,8 @@ TEST_F(SymbolWindow, WebListShowsAloneAndAppendsItsSymbols) {
     EXPECT_FALSE(symbols.TC_List_Colors->isVisibleTo(&symbols));
     EXPECT_FALSE(symbols.TC_List_Common->isVisibleTo(&symbols));
     QStringList expected;
-    for (const auto& w : pm::WebSymbols()) expected << QString::fromLatin1(w.symbol.data(), static_cast<int>(w.symbol.size()));
+    for (const auto& w : pm::WebSymbols())
+        expected << QString::fromLatin1(w.symbol.data(), static_cast<int>(w.symbol.size()));
     EXPECT_EQ(Column(symbols.TC_List_Web, 0), expected);
 
     main.TO_Code->setText(QStringLiteral("color: "));

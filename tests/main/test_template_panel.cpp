@@ -230,7 +230,8 @@ TEST_F(TemplatePanel, WizardOpensThePreviewAndReloadsWhenItCloses) {
     Pick(main.TO_Template_One, 0);
     main.TO_Code->setText(QStringLiteral("#%R%G%B"));
     bool opened = false;
-    WhenOpen(&preview, [this] { preview.BT_Close->click(); }, &opened);
+    WhenOpen(
+        &preview, [this] { preview.BT_Close->click(); }, &opened);
     main.TO_Add->click();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(seams.messages.shown.isEmpty());

@@ -124,15 +124,15 @@ TEST_P(ReplaceAndErase, AsksAndChangesOnlyTheSelectedLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Templates, ReplaceAndErase,
-    testing::Values(StoreCase{"ReplaceYes", true, 1, MsgAnswer::Yes, "5|A|one\r\n7|Caf\xE9|new\r\n"},
-                    StoreCase{"ReplaceNo", true, 1, MsgAnswer::No, kStore},
-                    StoreCase{"ReplaceNothingSelected", true, -1, MsgAnswer::Yes, kStore},
-                    StoreCase{"EraseYes", false, 0, MsgAnswer::Yes, "7|Caf\xE9|two\r\n"},
-                    StoreCase{"EraseNo", false, 0, MsgAnswer::No, kStore},
-                    StoreCase{"EraseNothingSelected", false, -1, MsgAnswer::Yes, kStore}),
-    [](const testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Templates, ReplaceAndErase,
+                         testing::Values(StoreCase{"ReplaceYes", true, 1, MsgAnswer::Yes,
+                                                   "5|A|one\r\n7|Caf\xE9|new\r\n"},
+                                         StoreCase{"ReplaceNo", true, 1, MsgAnswer::No, kStore},
+                                         StoreCase{"ReplaceNothingSelected", true, -1, MsgAnswer::Yes, kStore},
+                                         StoreCase{"EraseYes", false, 0, MsgAnswer::Yes, "7|Caf\xE9|two\r\n"},
+                                         StoreCase{"EraseNo", false, 0, MsgAnswer::No, kStore},
+                                         StoreCase{"EraseNothingSelected", false, -1, MsgAnswer::Yes, kStore}),
+                         [](const testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplatePreview, APositionTheFileNoLongerHasIsRefusedAndTheListReloaded) {
     for (const bool replace : {true, false}) {

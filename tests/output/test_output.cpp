@@ -10,8 +10,8 @@ namespace {
 using pm::ConversionLists;
 using pm::TTemplate;
 
-const ConversionLists kRed = {{{"255", "0", "0"}, {"FF", "00", "00"}, {"0", "100", "255"}, {"0", "100", "100"},
-                               {"0", "100", "100", "0"}}};
+const ConversionLists kRed = {
+    {{"255", "0", "0"}, {"FF", "00", "00"}, {"0", "100", "255"}, {"0", "100", "100"}, {"0", "100", "100", "0"}}};
 
 TEST(Expand, ScansOnceLeftToRight) {
     struct Case {
@@ -38,8 +38,8 @@ TEST(Expand, ScansOnceLeftToRight) {
 }
 
 TEST(Expand, InsertedTextIsNeverScannedAgainAndGreyHueIsNan) {
-    const ConversionLists grey = {{{"128", "128", "128"}, {"80", "80", "80"}, {"NAN", "0", "128"},
-                                   {"50", "50", "50"}, {"0", "0", "0", "50"}}};
+    const ConversionLists grey = {
+        {{"128", "128", "128"}, {"80", "80", "80"}, {"NAN", "0", "128"}, {"50", "50", "50"}, {"0", "0", "0", "50"}}};
     EXPECT_EQ(TTemplate::Expand(grey, "%h/%s/%R"), "NAN/0/80");
     ConversionLists tricky = kRed;
     tricky[0][0] = "%g";
@@ -103,14 +103,18 @@ TEST(Notations, SixTextsInTheirChannelOrders) {
         std::array<std::string, 6> texts;
     } cases[] = {
         {"00", "00", "00", 0, 0, 0, {"$00000000", "0x00000000", "&H00000000&", "0x000000", "#000000", "0,0,0"}},
-        {"FF", "FF", "FF", 255, 255, 255,
+        {"FF",
+         "FF",
+         "FF",
+         255,
+         255,
+         255,
          {"$00FFFFFF", "0x00FFFFFF", "&H00FFFFFF&", "0xFFFFFF", "#FFFFFF", "255,255,255"}},
         {"12", "34", "56", 18, 52, 86, {"$00563412", "0x00563412", "&H00563412&", "0x123456", "#123456", "18,52,86"}},
-        {"FF", "80", "00", 255, 128, 0,
-         {"$000080FF", "0x000080FF", "&H000080FF&", "0xFF8000", "#FF8000", "255,128,0"}},
+        {"FF", "80", "00", 255, 128, 0, {"$000080FF", "0x000080FF", "&H000080FF&", "0xFF8000", "#FF8000", "255,128,0"}},
     };
-    const std::array<std::string_view, 6> captions = {"Delphi:", "C / C++:", "Visual Basic:",
-                                                      "Java:",   "HTML / CSS:", "PHP / GD:"};
+    const std::array<std::string_view, 6> captions = {
+        "Delphi:", "C / C++:", "Visual Basic:", "Java:", "HTML / CSS:", "PHP / GD:"};
     for (const auto& c : cases) {
         const auto n = pm::Notations(c.rr, c.gg, c.bb, c.r, c.g, c.b);
         for (std::size_t i = 0; i < 6; ++i) {

@@ -70,15 +70,15 @@ TEST(PickCopy, EachChoiceGivesItsText) {
     };
     const Case cases[] = {
         {pm::kCopyNothing, "", ""},
-        {1, "", "$00C04080"},     // Delphi
-        {2, "", "0x00C04080"},    // C / C++
-        {3, "", "&H00C04080&"},   // Visual Basic
-        {4, "", "0x8040C0"},      // Java
-        {5, "", "#8040C0"},       // HTML / CSS
-        {6, "", "128,64,192"},    // PHP / GD
+        {1, "", "$00C04080"},    // Delphi
+        {2, "", "0x00C04080"},   // C / C++
+        {3, "", "&H00C04080&"},  // Visual Basic
+        {4, "", "0x8040C0"},     // Java
+        {5, "", "#8040C0"},      // HTML / CSS
+        {6, "", "128,64,192"},   // PHP / GD
         {7, "rgb(%r, %g, %b)", "rgb(128, 64, 192)"},
         {9, "%h %s %v / %c %m %y %k", "270 67 192 / 33 67 0 25"},
-        {8, "", ""},               // an empty slot copies nothing
+        {8, "", ""},                 // an empty slot copies nothing
         {pm::kCopyChoices, "", ""},  // outside the choices
     };
     for (const Case& c : cases) EXPECT_EQ(pm::PickCopyText(c.copy, px, c.slot), c.text) << c.copy;

@@ -27,14 +27,13 @@ TEST_P(PickText, DollarTextAndChannels) {
     EXPECT_EQ(t.blue, c.blue);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pixels, PickText,
-    testing::Values(Case{pm::PixelFromRgb(255, 0, 0), "$000000FF", "FF", "00", "00"},      // pure red
-                    Case{pm::PixelFromRgb(0, 0, 255), "$00FF0000", "00", "00", "FF"},      // pure blue
-                    Case{pm::PixelFromRgb(1, 2, 3), "$00030201", "01", "02", "03"},
-                    Case{pm::PixelFromRgb(0x80, 0x40, 0xC0), "$00C04080", "80", "40", "C0"},
-                    Case{0, "$00000000", "00", "00", "00"},
-                    // Unreadable: eight digits, not cut, each channel FF.
-                    Case{pm::kUnreadablePixel, "$00FFFFFFFF", "FF", "FF", "FF"}));
+INSTANTIATE_TEST_SUITE_P(Pixels, PickText,
+                         testing::Values(Case{pm::PixelFromRgb(255, 0, 0), "$000000FF", "FF", "00", "00"},  // pure red
+                                         Case{pm::PixelFromRgb(0, 0, 255), "$00FF0000", "00", "00", "FF"},  // pure blue
+                                         Case{pm::PixelFromRgb(1, 2, 3), "$00030201", "01", "02", "03"},
+                                         Case{pm::PixelFromRgb(0x80, 0x40, 0xC0), "$00C04080", "80", "40", "C0"},
+                                         Case{0, "$00000000", "00", "00", "00"},
+                                         // Unreadable: eight digits, not cut, each channel FF.
+                                         Case{pm::kUnreadablePixel, "$00FFFFFFFF", "FF", "FF", "FF"}));
 
 }  // namespace

@@ -34,10 +34,9 @@ public slots:
         lastParent = parent;
         QString sender = call.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-        const QString path =
-            ownPath ? QStringLiteral("/org/freedesktop/portal/desktop/request/%1/own").arg(sender)
-                    : QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                          .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        const QString path = ownPath ? QStringLiteral("/org/freedesktop/portal/desktop/request/%1/own").arg(sender)
+                                     : QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                           .arg(sender, options.value(QStringLiteral("handle_token")).toString());
         QTimer::singleShot(20, this, [this, path] {
             QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
                                                              QStringLiteral("Response"));

@@ -55,9 +55,7 @@ protected:
         QTest::mousePress(picker->PI_Pick, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseRelease(picker->PI_Pick, Qt::LeftButton, {}, QPoint(20, 20));
     }
-    QString Readout() const {
-        return picker->Label4->text() + picker->Label5->text() + picker->Label6->text();
-    }
+    QString Readout() const { return picker->Label4->text() + picker->Label5->text() + picker->Label6->text(); }
     std::filesystem::path HistoryFile() const { return folder.dir() / "picks.txt"; }
 };
 
@@ -86,8 +84,7 @@ TEST_F(QuickPick, KeysMoveThePointerAndEnterTakesWithoutPressingSave) {
     EXPECT_TRUE(finished && taken);
     EXPECT_TRUE(picker->isVisible());  // Save was not pressed
     EXPECT_EQ(Readout(), QStringLiteral("293364"));
-    EXPECT_EQ(pm::LoadPickHistory(HistoryFile()),
-              (std::vector<std::uint32_t>{pm::PixelFromRgb(41, 51, 100)}));
+    EXPECT_EQ(pm::LoadPickHistory(HistoryFile()), (std::vector<std::uint32_t>{pm::PixelFromRgb(41, 51, 100)}));
     EXPECT_EQ(seams.clipboard.sets, 0);  // copying is off unless set
     picker->hide();
 }
@@ -118,8 +115,7 @@ TEST_F(QuickPick, AClickTakesEscapeOrARightClickCancel) {
         EXPECT_TRUE(finished) << c.how;
         EXPECT_EQ(taken, c.taken) << c.how;
         EXPECT_FALSE(picker->Quick) << c.how;
-        EXPECT_EQ(picker->ShownPixel(), c.taken ? pm::PixelFromRgb(70, 80, 100) : pm::PixelFromRgb(9, 8, 7))
-            << c.how;
+        EXPECT_EQ(picker->ShownPixel(), c.taken ? pm::PixelFromRgb(70, 80, 100) : pm::PixelFromRgb(9, 8, 7)) << c.how;
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << c.how;
     }
     EXPECT_EQ(pm::LoadPickHistory(HistoryFile()).size(), 1u);  // only the taken one

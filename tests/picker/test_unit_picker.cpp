@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -51,7 +51,8 @@ TEST_F(Picker, MovingSamplesThePixelUnderThePointer) {
     const SampleCase cases[] = {
         {pm::PixelFromRgb(255, 0, 0), {QStringLiteral("FF"), QStringLiteral("00"), QStringLiteral("00")}, Qt::red},
         {pm::PixelFromRgb(0, 0, 255), {QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("FF")}, Qt::blue},
-        {pm::PixelFromRgb(1, 2, 3), {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")},
+        {pm::PixelFromRgb(1, 2, 3),
+         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")},
          QColor(1, 2, 3)},
         // Unreadable: FF for each channel and a white swatch, the colour the labels name.
         {pm::kUnreadablePixel, {QStringLiteral("FF"), QStringLiteral("FF"), QStringLiteral("FF")}, Qt::white},

@@ -10,8 +10,7 @@ using pm::x11::DecodePixel;
 using pm::x11::PixelLayout;
 
 constexpr std::uint32_t Rgb(int r, int g, int b) {
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
+    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
 }
 
 TEST(X11Pixels, Depth24InThirtyTwoBitsBothByteOrders) {

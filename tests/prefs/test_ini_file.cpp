@@ -90,6 +90,7 @@ TEST(IniRead, IntegersInDecimalOrHexAndOtherwiseNot) {
         std::string text;
         bool ok;
         std::int64_t value;
+        // clang-format off
     } cases[] = {
         {"0", true, 0},          {"42", true, 42},       {"-20", true, -20},  {"0x1F", true, 31},
         {"0XfF", true, 255},     {" 7 ", true, 7},       {"", false, 0},      {"abc", false, 0},
@@ -97,6 +98,7 @@ TEST(IniRead, IntegersInDecimalOrHexAndOtherwiseNot) {
         {"1.5", false, 0},       {"-0x10", false, 0},    {"99999999999999999999", false, 0},
         {"0x7FFFFFFFFFFFFFFF", true, INT64_MAX},         {"0x8000000000000000", false, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::int64_t v = -1;
         EXPECT_EQ(ini::ParseInteger(c.text, v), c.ok) << c.text;
@@ -246,10 +248,10 @@ TEST(TextCodec, Utf8AsIsOtherwiseWindows1252) {
         {"caf\xC3\xA9", "caf\xC3\xA9", true},
         {"caf\xE9", "caf\xC3\xA9", false},
         {"\x80\x9F", "\xE2\x82\xAC\xC5\xB8", false},
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF", false},           // overlong
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF", false},                  // overlong
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", false},  // surrogate
         {"\xF0\x9F\x8E\xA8", "\xF0\x9F\x8E\xA8", true},
-        {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A", false},           // cut short
+        {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A", false},  // cut short
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
@@ -269,11 +271,11 @@ TEST(TextCodec, TypedTextTurnsBreaksToBlanksDropsBarsAndCutsWhatCameLast) {
         std::string want;
         std::size_t wantCaret;
     } cases[] = {
-        {"a\r\nb\rc\nd", 8, false, 0, "a b c d", 7},      // pasted line breaks
-        {"a|b", 2, true, 0, "ab", 1},                        // a bar typed in a name
-        {"a|b", 2, false, 0, "a|b", 2},                      // a bar in a template
-        {"abcd", 3, false, 3, "abd", 2},                     // typed in the middle: refused
-        {"ab12345cd", 7, false, 6, "ab12cd", 4},             // a paste keeps what fits
+        {"a\r\nb\rc\nd", 8, false, 0, "a b c d", 7},                          // pasted line breaks
+        {"a|b", 2, true, 0, "ab", 1},                                         // a bar typed in a name
+        {"a|b", 2, false, 0, "a|b", 2},                                       // a bar in a template
+        {"abcd", 3, false, 3, "abd", 2},                                      // typed in the middle: refused
+        {"ab12345cd", 7, false, 6, "ab12cd", 4},                              // a paste keeps what fits
         {fifty + palette, fifty.size() + 4, false, 50, fifty, fifty.size()},  // characters, not bytes
         {fifty, fifty.size(), false, 50, fifty, fifty.size()},
         {"x\ny|", 4, true, 2, "x ", 2},

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "prefs/maker.h"
 #include "prefs/ini_file.h"
+#include "prefs/maker.h"
 #include "prefs/message_texts.h"
 #include "prefs/text_codec.h"
 #include "tests/prefs/temp_dir.h"
@@ -327,7 +327,7 @@ TEST(FirstStartLanguage, ChoosesTheShippedLanguageElseEnglish) {
         const char* lang;
         const char* base;  // expected base name of the chosen entry
     } const cases[] = {
-        {"de_AT.UTF-8", "deutsch"}, {"fr_FR", "francais"}, {"es_MX.UTF-8", "espanol"},
+        {"de_AT.UTF-8", "deutsch"}, {"fr_FR", "francais"},      {"es_MX.UTF-8", "espanol"},
         {"en_GB.UTF-8", "english"}, {"it_IT.UTF-8", "english"}, {"C", "english"},
     };
     for (const auto& c : cases) {

@@ -19,21 +19,21 @@
 #include <filesystem>
 #include <memory>
 
-#include "prefs/maker.h"
-#include "info/unit_about.h"
-#include "info/unit_internet.h"
 #include "gui/accessible_names.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/windows.h"
+#include "info/unit_about.h"
+#include "info/unit_internet.h"
 #include "main/unit_custom.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "gui/windows.h"
 #include "output/unit_temhelp.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/language.h"
+#include "prefs/maker.h"
 #include "prefs/message_texts.h"
 #include "prefs/settings.h"
 #include "prefs/unit_settings.h"
@@ -99,7 +99,8 @@ protected:
     Tpmx_web web;
 
     void SetUp() override {
-        pm::gui::windows() = {&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about, &net, &base, &settings, &web};
+        pm::gui::windows() = {&main,  &picker, &temhelp, &templ,    &custom, &tmcustom,
+                              &about, &net,    &base,    &settings, &web};
     }
     void TearDown() override {
         pm::gui::windows() = {};

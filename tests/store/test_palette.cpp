@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,8 +38,14 @@ struct AseFile {
 AseFile read_ase(const std::string& bytes) {
     std::size_t at = 0;
     auto u8 = [&]() { return static_cast<unsigned char>(bytes.at(at++)); };
-    auto u16 = [&]() { const unsigned hi = u8(); return static_cast<std::uint16_t>(hi << 8 | u8()); };
-    auto u32 = [&]() { const std::uint32_t hi = u16(); return hi << 16 | u16(); };
+    auto u16 = [&]() {
+        const unsigned hi = u8();
+        return static_cast<std::uint16_t>(hi << 8 | u8());
+    };
+    auto u32 = [&]() {
+        const std::uint32_t hi = u16();
+        return hi << 16 | u16();
+    };
     AseFile f;
     f.signature = bytes.substr(0, 4);
     at = 4;
@@ -144,7 +150,7 @@ TEST(PaletteImport, RoundTripsEveryFormat) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             const auto& want = records[i];
             const auto& got = back[i];
-            const std::string shown = want.name == "Gr\xFC" "n" ? "Gr\xC3\xBC" "n" : want.name;
+            const std::string shown = want.name == "Gr\xFCn" ? "Gr\xC3\xBCn" : want.name;
             EXPECT_EQ(got.name, format == Format::Css ? (i == 1 ? "sky-blue-2" : pm::palette::Slug(shown)) : shown);
             if (format == Format::Json || (format == Format::Css && i == 0)) {
                 EXPECT_EQ(got.description, want.description);
@@ -160,9 +166,19 @@ TEST(PaletteImport, RoundTripsEveryFormat) {
 // LAB entry.
 std::string ase_bytes() {
     std::string out = "ASEF";
-    auto u16 = [](std::string& o, unsigned v) { o += static_cast<char>(v >> 8); o += static_cast<char>(v & 0xFF); };
-    auto u32 = [&](std::string& o, std::uint32_t v) { u16(o, v >> 16); u16(o, v & 0xFFFF); };
-    auto f32 = [&](std::string& o, float f) { std::uint32_t b; std::memcpy(&b, &f, 4); u32(o, b); };
+    auto u16 = [](std::string& o, unsigned v) {
+        o += static_cast<char>(v >> 8);
+        o += static_cast<char>(v & 0xFF);
+    };
+    auto u32 = [&](std::string& o, std::uint32_t v) {
+        u16(o, v >> 16);
+        u16(o, v & 0xFFFF);
+    };
+    auto f32 = [&](std::string& o, float f) {
+        std::uint32_t b;
+        std::memcpy(&b, &f, 4);
+        u32(o, b);
+    };
     auto name = [&](std::string& o, const std::u16string& n) {
         u16(o, static_cast<unsigned>(n.size() + 1));
         for (const char16_t c : n) u16(o, c);
@@ -222,7 +238,8 @@ TEST(PaletteImport, AseModelsAndGroups) {
 
 TEST(PaletteImport, PlainListsAndNameCleaning) {
     const std::string long_name(60, 'n');
-    const auto got = pm::palette::Read("#ff8000 Orange juice\r\n\nrgb(1 2 3) a|b\nhsl(0 100% 50%)\nteal " + long_name + "\n");
+    const auto got =
+        pm::palette::Read("#ff8000 Orange juice\r\n\nrgb(1 2 3) a|b\nhsl(0 100% 50%)\nteal " + long_name + "\n");
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].name, "Orange juice");
     EXPECT_EQ(got[0].r + got[0].g + got[0].b, "255128000");

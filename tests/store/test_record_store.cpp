@@ -65,8 +65,12 @@ TEST(MwFunctions, SplitAndJoin) {
         std::string text, delimiter;
         Strings pieces;
     } cases[] = {
-        {"a|b|c", "|", {"a", "b", "c"}}, {"", "|", {""}},           {"a||", "|", {"a", "", ""}},
-        {"a|b", "ab", {"a|b"}},          {"|", "|", {"", ""}},      {"abc", "", {"abc"}},
+        {"a|b|c", "|", {"a", "b", "c"}},
+        {"", "|", {""}},
+        {"a||", "|", {"a", "", ""}},
+        {"a|b", "ab", {"a|b"}},
+        {"|", "|", {"", ""}},
+        {"abc", "", {"abc"}},
         {"0|Hash|#%R%G%B", "|", {"0", "Hash", "#%R%G%B"}},
     };
     for (const auto& c : cases) {
@@ -278,12 +282,9 @@ TEST_F(Stores, TemplateNextIndexThatIsNotDecimal) {
     struct Case {
         std::string next, id, next_after;
     } cases[] = {
-        {"7", "7", "8"},
-        {"007", "007", "8"},
-        {"0x10", "16", "17"},
-        {"abc", "13", "14"},  // one past the largest id in the file
-        {"", "13", "14"},
-        {"9223372036854775807", "13", "14"},
+        {"7", "7", "8"},      {"007", "007", "8"},
+        {"0x10", "16", "17"}, {"abc", "13", "14"},  // one past the largest id in the file
+        {"", "13", "14"},     {"9223372036854775807", "13", "14"},
     };
     for (const auto& c : cases) {
         pm::ini::WriteString(at.indexes(), "database", "template", c.next);

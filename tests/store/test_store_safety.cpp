@@ -41,8 +41,7 @@ protected:
     void TearDown() override { fs::remove_all(at.dir); }
 
     std::string everything() const {
-        return slurp(at.records(Store::Templates)) + "/" + slurp(at.records(Store::Colors)) + "/" +
-               slurp(at.indexes());
+        return slurp(at.records(Store::Templates)) + "/" + slurp(at.records(Store::Colors)) + "/" + slurp(at.indexes());
     }
     // The names in a folder.
     static std::set<std::string> names(const fs::path& folder) {
@@ -100,7 +99,10 @@ TEST_F(Safety, EveryChangeOfAStoreWaitsForAnotherProgramThenRefusesAndChangesNot
     } cases[] = {
         {"add template", Store::Templates, [&] { AddTemplate(at, "N", "n"); }},
         {"add colour", Store::Colors, [&] { AddColour(at, "N", "", "001", "002", "003"); }},
-        {"add colours", Store::Colors, [&] { AddColours(at, {{"N", "", "001", "002", "003"}}); }},
+        {"add colours", Store::Colors,
+         [&] {
+             AddColours(at, {{"N", "", "001", "002", "003"}});
+         }},
         {"replace template", Store::Templates, [&] { ReplaceTemplate(at, 0, a, "z"); }},
         {"replace colour", Store::Colors, [&] { ReplaceColour(at, 0, sky, "001", "002", "003"); }},
         {"delete template", Store::Templates, [&] { DeleteTemplate(at, 0, a); }},
@@ -198,7 +200,8 @@ TEST_F(Safety, ChangesGivenTheShownRecordActOnlyWhenTheFileStillHoldsIt) {
         std::function<void()> change;
         std::string after;  // "" when refused
     } cases[] = {
-        {"replace, same record", "0|A|a\r\n1|B|b\r\n", [&] { ReplaceTemplate(at, 1, b, "new"); }, "0|A|a\r\n1|B|new\r\n"},
+        {"replace, same record", "0|A|a\r\n1|B|b\r\n", [&] { ReplaceTemplate(at, 1, b, "new"); },
+         "0|A|a\r\n1|B|new\r\n"},
         {"replace, first deleted", "1|B|b\r\n2|C|c\r\n", [&] { ReplaceTemplate(at, 1, b, "new"); }, ""},
         {"replace, text changed", "0|A|a\r\n1|B|b2\r\n", [&] { ReplaceTemplate(at, 1, b, "new"); }, ""},
         {"replace, row gone", "0|A|a\r\n", [&] { ReplaceTemplate(at, 1, b, "new"); }, ""},
@@ -245,8 +248,8 @@ TEST_F(Safety, AWriteRemovesOnlyTheTemporaryFilesKilledWritersOfTheSameFileLeft)
         const char* name;
         bool removed;
     } cases[] = {
-        {".settings.ini.tmp-a1B2c3", true}, {".settings.ini.tmp-zzzzzz", true}, {".settings.ini.tmp-abc", false},
-        {".settings.ini.tmp-abcdefg", false}, {".settings.ini.backup", false}, {".workspace.ini.tmp-a1B2c3", false},
+        {".settings.ini.tmp-a1B2c3", true},   {".settings.ini.tmp-zzzzzz", true}, {".settings.ini.tmp-abc", false},
+        {".settings.ini.tmp-abcdefg", false}, {".settings.ini.backup", false},    {".workspace.ini.tmp-a1B2c3", false},
         {"settings.ini.tmp-a1B2c3", false},
     };
     for (const Case& c : cases) spit(at.dir / c.name, "left");
@@ -274,8 +277,7 @@ TEST_F(Safety, WritersKilledMidWriteLeaveTheFileWholeAndNoTemporaryFile) {
         EXPECT_TRUE(now == one || now == two) << "kill " << kill << ": " << now.size() << " bytes";
     }
     pm::WriteFileAtomically(file, "0|A|a\r\n");
-    EXPECT_EQ(names(file.parent_path()),
-              (std::set<std::string>{".templates.pmr.lock", "colors.pmr", "templates.pmr"}));
+    EXPECT_EQ(names(file.parent_path()), (std::set<std::string>{".templates.pmr.lock", "colors.pmr", "templates.pmr"}));
 }
 
 TEST_F(Safety, WritingThroughASymlinkChangesItsTargetAndKeepsTheLink) {
