@@ -170,6 +170,10 @@ ReadOnlyCopy* CopyFilter() {
     return filter;
 }
 
+// The program's own windows carry their form name; Qt's dialogs (message
+// boxes, the colour dialog) name their controls themselves.
+bool OwnWindow(const QWidget* w) { return w->isWindow() && w->objectName().startsWith(QLatin1String("pmx_")); }
+
 class ShowWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -178,7 +182,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow()) NameControls(w);
+            if (OwnWindow(w)) NameControls(w);
         }
         return false;
     }
@@ -205,7 +209,8 @@ void NameControls(QWidget* window) {
 }
 
 void NameAllWindows() {
-    for (QWidget* w : QApplication::topLevelWidgets()) NameControls(w);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (OwnWindow(w)) NameControls(w);
 }
 
 void NameWindowsWhenShown() {

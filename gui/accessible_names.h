@@ -17,11 +17,12 @@ inline constexpr char kNameProperty[] = "pmAccessibleName";
 // fields copy with Ctrl+C.
 void NameControls(QWidget* window);
 
-// NameControls for every top-level window.
+// NameControls for every window of the program (the top-level windows with
+// a form name "pmx_...").
 void NameAllWindows();
 
-// From now on every window is named each time it is shown, windows made
-// later (the help window) included.
+// From now on every window of the program is named each time it is shown,
+// windows made later (the help window) included.
 void NameWindowsWhenShown();
 
 }  // namespace pm::gui
