@@ -15,7 +15,7 @@ ensure_packages \
   g++-aarch64-linux-gnu qemu-user \
   lintian dpkg-dev \
   at-spi2-core python3-pyatspi \
-  clang-format
+  clang-format clang-tidy
 # Real Wayland compositors and desktop portals for the picker's tests
 # (tests/e2e/wayland/), and what the small virtual pointer client there
 # is built with.
