@@ -1,7 +1,9 @@
 // The loupe: a small frameless window beside the pointer (never under it, so
 // it never hides the pixel being read) that shows the pixels around the
-// pointer magnified, with the sampled pixel framed. Updates are queued and
-// merged, so the sampling that feeds the picker's labels never waits for it.
+// pointer magnified, with the sampled pixel framed. Where the sampler has a
+// window of its own for it (X11) that one is used: it moves and fills without
+// waiting for the server. Updates are queued and merged, so the sampling that
+// feeds the picker's labels never waits for it.
 #pragma once
 
 #include <QImage>
@@ -44,12 +46,21 @@ public:
     static QPoint Place(QPoint pointer, QSize size, QRect screen, int gap = kGap);
 
     const QImage& Pixels() const { return pixels_; }
+    // What the loupe shows: the pixels magnified in a black border, the
+    // sampled one framed.
+    const QImage& Picture() const { return picture_; }
+    // Whether the loupe is on the screen, as this window or as the
+    // platform's own (ScreenSampler::ShowLoupe), and where.
+    bool Showing() const { return isVisible() || native_; }
+    QRect Frame() const { return native_ ? nativePlace_ : geometry(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void Refresh();
+    void Hide();
+    void Render();
 
     QImage pixels_;
     QPoint device_;
@@ -58,6 +69,9 @@ private:
     bool active_ = false;
     int zoom_ = kZoom;
     ScreenSampler* source_ = nullptr;
+    bool native_ = false;
+    QRect nativePlace_;
+    QImage picture_;  // what the loupe shows, drawn by Render()
 };
 
 }  // namespace pm::gui

@@ -53,6 +53,13 @@ public:
     // keys); false where the platform does not let a program move it.
     virtual bool MovePointer(QPoint delta);
 
+    // Shows the loupe's picture with its top-left at a device point in a
+    // window of the platform's own, which costs no round trips to the window
+    // system on a move, as a toolkit window does; false where there is none
+    // (the loupe is then a toolkit window).
+    virtual bool ShowLoupe(const QImage& /*picture*/, QPoint /*topLeft*/) { return false; }
+    virtual void HideLoupe() {}
+
     // One-shot pick for asynchronous samplers: `done` runs later on the
     // window thread with the picked pixel, or with ok == false.
     struct PickAnswer {

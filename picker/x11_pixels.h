@@ -46,4 +46,24 @@ inline std::uint32_t DecodePixel(const std::uint8_t* p, const PixelLayout& l) {
     return Channel(raw, l.redMask) | (Channel(raw, l.greenMask) << 8) | (Channel(raw, l.blueMask) << 16);
 }
 
+// Writes one pixel value (red in the low byte) at `p` in the server's layout:
+// the inverse of DecodePixel, for drawing into a window of our own.
+inline void EncodePixel(std::uint32_t pixel, std::uint8_t* p, const PixelLayout& l) {
+    auto put = [](std::uint32_t v8, std::uint32_t mask) -> std::uint32_t {
+        if (mask == 0) return 0;
+        const int shift = std::countr_zero(mask);
+        const int width = std::popcount(mask);
+        const std::uint32_t max = width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1u;
+        const std::uint32_t v = width == 8 ? v8 : static_cast<std::uint32_t>((std::uint64_t{v8} * max + 127u) / 255u);
+        return (v << shift) & mask;
+    };
+    const std::uint32_t raw =
+        put(pixel & 0xFF, l.redMask) | put((pixel >> 8) & 0xFF, l.greenMask) | put((pixel >> 16) & 0xFF, l.blueMask);
+    const int bytes = l.bitsPerPixel / 8;
+    for (int i = 0; i < bytes && i < 4; ++i) {
+        const int shift = l.msbFirst ? 8 * (bytes - 1 - i) : 8 * i;
+        p[i] = static_cast<std::uint8_t>(raw >> shift);
+    }
+}
+
 }  // namespace pm::x11

@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace pm::gui {
 
@@ -16,6 +18,13 @@ const xcb_visualtype_t* RootVisual(const xcb_screen_t* s) {
         }
     }
     return nullptr;
+}
+
+// The usual server keeps 0x00RRGGBB least significant byte first, as a
+// little-endian host keeps QImage's pixels: whole lines are copied then.
+bool CopiesAsIs(const x11::PixelLayout& l) {
+    return std::endian::native == std::endian::little && l.bitsPerPixel == 32 && !l.msbFirst &&
+           l.redMask == 0xFF0000u && l.greenMask == 0xFF00u && l.blueMask == 0xFFu;
 }
 
 }  // namespace
@@ -57,7 +66,79 @@ std::unique_ptr<TX11Sampler> TX11Sampler::Open(const char* display) {
 }
 
 TX11Sampler::~TX11Sampler() {
-    if (conn_) xcb_disconnect(conn_);
+    if (conn_) xcb_disconnect(conn_);  // the loupe's window goes with it
+}
+
+bool TX11Sampler::ShowLoupe(const QImage& picture, QPoint topLeft) {
+    if (picture.isNull() || screens_.empty()) return false;
+    const Screen& s = screens_[current_];
+    const int w = picture.width(), h = picture.height();
+    const std::size_t stride = x11::Stride(s.layout, w);
+    const std::size_t bytes = stride * static_cast<std::size_t>(h);
+    // The picture goes in one request; a larger one would end the connection.
+    if (bytes + 64 > std::size_t{xcb_get_maximum_request_length(conn_)} * 4) return false;
+    if (loupe_ && loupeScreen_ != current_) {
+        xcb_free_gc(conn_, loupeGc_);
+        xcb_destroy_window(conn_, loupe_);
+        loupe_ = 0;
+    }
+    if (!loupe_) {
+        loupe_ = xcb_generate_id(conn_);
+        // No background to clear to, kept by the server where it can, and
+        // outside the window manager like any tooltip.
+        const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, XCB_BACKING_STORE_WHEN_MAPPED, 1, 1};
+        xcb_create_window(conn_, XCB_COPY_FROM_PARENT, loupe_, s.root, 0, 0, static_cast<std::uint16_t>(w),
+                          static_cast<std::uint16_t>(h), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXMAP | XCB_CW_BACKING_STORE | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_SAVE_UNDER,
+                          values);
+        loupeGc_ = xcb_generate_id(conn_);
+        xcb_create_gc(conn_, loupeGc_, loupe_, 0, nullptr);
+        loupeScreen_ = current_;
+        loupePlace_ = QRect();
+        loupeMapped_ = false;
+    }
+    const QRect place(topLeft, picture.size());
+    if (place != loupePlace_ || !loupeMapped_) {
+        const std::uint32_t geometry[] = {static_cast<std::uint32_t>(place.x()), static_cast<std::uint32_t>(place.y()),
+                                          static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h),
+                                          XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(conn_, loupe_,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+                             geometry);
+        loupePlace_ = place;
+    }
+    if (!loupeMapped_) {
+        xcb_map_window(conn_, loupe_);
+        loupeMapped_ = true;
+    }
+    const QImage rgb =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    loupeData_.resize(bytes);
+    const int pixelBytes = s.layout.bitsPerPixel / 8;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        std::uint8_t* out = loupeData_.data() + stride * static_cast<std::size_t>(y);
+        if (CopiesAsIs(s.layout)) {
+            std::memcpy(out, line, static_cast<std::size_t>(w) * 4);
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
+            x11::EncodePixel(PixelFromRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])), out + x * pixelBytes,
+                             s.layout);
+    }
+    xcb_put_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, loupe_, loupeGc_, static_cast<std::uint16_t>(w),
+                  static_cast<std::uint16_t>(h), 0, 0, 0, s.depth, static_cast<std::uint32_t>(bytes),
+                  loupeData_.data());
+    xcb_flush(conn_);
+    return true;
+}
+
+void TX11Sampler::HideLoupe() {
+    if (!loupe_ || !loupeMapped_) return;
+    xcb_unmap_window(conn_, loupe_);
+    xcb_flush(conn_);
+    loupeMapped_ = false;
 }
 
 bool TX11Sampler::Pointer(QPoint& at, std::size_t& screen) {
@@ -122,6 +203,12 @@ QImage TX11Sampler::Around(QPoint centre, int radius) {
         for (int y = 0; y < h; ++y) {
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y0 - (centre.y() - radius) + y));
             const std::uint8_t* src = data + stride * static_cast<std::size_t>(y);
+            if (CopiesAsIs(s.layout)) {
+                QRgb* to = line + (x0 - (centre.x() - radius));
+                std::memcpy(to, src, static_cast<std::size_t>(w) * 4);
+                for (int x = 0; x < w; ++x) to[x] |= 0xFF000000u;
+                continue;
+            }
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = x11::DecodePixel(src + x * bytes, s.layout);
                 line[x0 - (centre.x() - radius) + x] = qRgb(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);

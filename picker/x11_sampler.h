@@ -27,6 +27,10 @@ public:
     QRect DeviceBounds() const override {
         return screens_.empty() ? QRect() : QRect(0, 0, screens_[current_].width, screens_[current_].height);
     }
+    // An override-redirect window on the sampler's own connection: moving and
+    // filling it is three requests and no reply.
+    bool ShowLoupe(const QImage& picture, QPoint topLeft) override;
+    void HideLoupe() override;
 
 private:
     struct Screen {
@@ -42,6 +46,13 @@ private:
     xcb_connection_t* conn_ = nullptr;
     std::vector<Screen> screens_;
     std::size_t current_ = 0;  // the screen that last held the pointer
+    // The loupe's window, its screen and what it shows.
+    std::uint32_t loupe_ = 0;
+    std::uint32_t loupeGc_ = 0;
+    std::size_t loupeScreen_ = 0;
+    QRect loupePlace_;
+    bool loupeMapped_ = false;
+    std::vector<std::uint8_t> loupeData_;
 };
 
 }  // namespace pm::gui

@@ -73,6 +73,40 @@ TEST_F(ColouredWindow, LoupePixelsComeFromTheScreen) {
     EXPECT_EQ(corner.pixelColor(0, 0), QColor(128, 128, 128));
 }
 
+// The loupe is a window of the sampler's own on the X server: what the screen
+// shows there is the magnified pixels, the sampled one in the middle.
+TEST_F(ColouredWindow, LoupeWindowShowsTheMagnifiedPixelsBesideThePointer) {
+    pm::gui::SetSampler(pm::gui::TX11Sampler::Open());
+    ASSERT_EQ(pm::gui::sampler().Name(), QStringLiteral("x11"));
+    auto reader = pm::gui::TX11Sampler::Open();
+    ASSERT_TRUE(reader);
+    pm::gui::TPickLoupe loupe;
+    // On the window's left edge: the root to the left, the colour to the right.
+    const QPoint at(kPlace.left(), kPlace.center().y());
+    loupe.UpdateNow(at, at);
+    ASSERT_TRUE(loupe.Showing());
+    EXPECT_FALSE(loupe.isVisible());  // no toolkit window
+    const QRect frame = loupe.Frame();
+    EXPECT_EQ(frame.topLeft(), at + QPoint(pm::gui::TPickLoupe::kGap, pm::gui::TPickLoupe::kGap));
+    QTest::qWait(100);  // the other connection's requests reach the server
+    const int half = frame.width() / 2;
+    const QImage shown =
+        reader->Around(frame.topLeft() + QPoint(half, half), half).copy(QRect(QPoint(0, 0), frame.size()));
+    const int zoom = loupe.Zoom(), r = loupe.Radius();
+    const QPoint middle(1 + r * zoom + zoom / 2, 1 + r * zoom + zoom / 2);
+    EXPECT_EQ(shown.pixelColor(middle), kColour);
+    EXPECT_EQ(shown.pixelColor(middle + QPoint(2 * zoom, 0)), kColour);
+    EXPECT_NE(shown.pixelColor(middle - QPoint(2 * zoom, 0)), kColour);
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(shown, loupe.Picture());
+    // Stopped: the window is gone and the coloured window shows there again.
+    loupe.Stop();
+    EXPECT_FALSE(loupe.Showing());
+    QTest::qWait(200);
+    EXPECT_EQ(reader->Around(frame.topLeft() + QPoint(5, 5), 0).pixelColor(0, 0), kColour);
+    pm::gui::SetSampler(nullptr);
+}
+
 TEST_F(ColouredWindow, PickSaveAndUseTheColour) {
     pm::test::PickerFolder folder;
     pm::test::FakeSeams seams;
@@ -92,7 +126,7 @@ TEST_F(ColouredWindow, PickSaveAndUseTheColour) {
         QCursor::setPos(kPlace.center());
         QTest::mouseMove(picker.PI_Pick, picker.PI_Pick->mapFromGlobal(kPlace.center()));
         QTest::qWait(100);
-        loupeShown = picker.Loupe->isVisible() && !picker.Loupe->geometry().contains(kPlace.center());
+        loupeShown = picker.Loupe->Showing() && !picker.Loupe->Frame().contains(kPlace.center());
         QTest::mouseRelease(picker.PI_Pick, Qt::LeftButton, {}, picker.PI_Pick->mapFromGlobal(kPlace.center()));
         picker.Button1->click();
     });

@@ -1,10 +1,12 @@
 #include "picker/qt_loupe.h"
 
 #include <QDBusConnection>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include "picker/portal_sampler.h"
+#include "picker/screen_sampler.h"
 #include "prefs/message_texts.h"
 
 namespace {
@@ -24,6 +26,37 @@ TEST(Loupe, StandsBesideThePointerNeverUnderIt) {
         EXPECT_TRUE(screen.contains(loupe)) << p.x() << "," << p.y();
     }
     EXPECT_EQ(TPickLoupe::Place({100, 100}, size, screen), QPoint(100 + TPickLoupe::kGap, 100 + TPickLoupe::kGap));
+}
+
+// The picture is drawn by hand for speed; it must be what a painter draws:
+// the pixels magnified inside a black border, the middle one framed.
+TEST(Loupe, PictureIsWhatAPainterDraws) {
+    QImage desktop(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) desktop.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) & 0xFF));
+    pm::gui::TFakeSampler fake;
+    fake.desktop = desktop;
+    for (const int zoom : {4, 8, 16}) {
+        TPickLoupe loupe;
+        loupe.SetSource(&fake);
+        loupe.SetZoom(zoom);
+        loupe.UpdateNow({30, 20}, {30, 20});
+        const QImage& pixels = loupe.Pixels();
+        QImage expected(loupe.size(), QImage::Format_RGB32);
+        QPainter p(&expected);
+        p.fillRect(expected.rect(), Qt::black);
+        p.drawImage(QRect(1, 1, expected.width() - 2, expected.height() - 2), pixels);
+        const int r = pixels.width() / 2;
+        const QRect centre(1 + r * zoom, 1 + r * zoom, zoom, zoom);
+        p.setPen(Qt::black);
+        p.drawRect(centre.adjusted(-2, -2, 1, 1));
+        p.setPen(Qt::white);
+        p.drawRect(centre.adjusted(-1, -1, 0, 0));
+        p.end();
+        EXPECT_EQ(loupe.Picture(), expected) << "zoom " << zoom;
+        EXPECT_EQ(loupe.Picture().pixelColor(centre.center()), desktop.pixelColor(30, 20)) << "zoom " << zoom;
+        loupe.Stop();
+    }
 }
 
 TEST(PortalColour, DoublesBecomeChannelBytes) {

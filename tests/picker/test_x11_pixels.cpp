@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,31 @@ TEST(X11Pixels, SwappedMasksAndSixteenBits) {
     EXPECT_EQ(DecodePixel(white, rgb565), Rgb(255, 255, 255));
     EXPECT_EQ(DecodePixel(green, rgb565), Rgb(0, 255, 0));
     EXPECT_EQ(DecodePixel(mid, rgb565), Rgb(132, 130, 132));
+}
+
+TEST(X11Pixels, EncodedPixelsDecodeBackInEveryLayout) {
+    const PixelLayout layouts[] = {
+        {32, false, 32, 0xFF0000, 0xFF00, 0xFF},
+        {32, true, 32, 0xFF0000, 0xFF00, 0xFF},
+        {32, false, 32, 0xFF, 0xFF00, 0xFF0000},
+        {24, true, 32, 0xFF0000, 0xFF00, 0xFF},
+    };
+    for (const PixelLayout& l : layouts) {
+        for (const std::uint32_t pixel : {Rgb(0, 0, 0), Rgb(1, 2, 3), Rgb(0x80, 0x40, 0xC0), Rgb(255, 255, 255)}) {
+            std::uint8_t bytes[4] = {0xAA, 0xAA, 0xAA, 0xAA};
+            pm::x11::EncodePixel(pixel, bytes, l);
+            EXPECT_EQ(DecodePixel(bytes, l), pixel) << l.bitsPerPixel << " " << l.msbFirst << " " << l.redMask;
+        }
+    }
+    // The server's own bytes for 0x00RRGGBB, least significant first.
+    std::uint8_t lsb[4] = {};
+    pm::x11::EncodePixel(Rgb(1, 2, 3), lsb, PixelLayout{});
+    EXPECT_EQ((std::vector<int>{lsb[0], lsb[1], lsb[2], lsb[3]}), (std::vector<int>{3, 2, 1, 0}));
+    // Five and six bits a channel: the nearest step, which decodes to itself.
+    const PixelLayout rgb565{16, false, 32, 0xF800, 0x07E0, 0x001F};
+    std::uint8_t small[2] = {};
+    pm::x11::EncodePixel(Rgb(255, 0, 132), small, rgb565);
+    EXPECT_EQ(DecodePixel(small, rgb565), Rgb(255, 0, 132));
 }
 
 TEST(X11Pixels, StrideFollowsScanlinePad) {
