@@ -1,10 +1,10 @@
 // Timings of the X11 picker: one sample (pointer position plus one pixel) and
 // one loupe update (the pixels around the pointer read, placed and painted).
-// Needs an X server; bench_sampler.sh runs it on a 1920 by 1080 Xvfb screen.
+// Needs an X server; bench_sampler.sh runs it on a 1920 by 1080 Xvfb screen
+// with a coloured window in the middle, shown by another program as on a
+// desktop: what the loupe uncovers is repainted there, not here.
 #include <QApplication>
 #include <QCursor>
-#include <QPalette>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
@@ -98,15 +98,6 @@ BENCHMARK(BM_LoupeUpdate)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Something to read: a coloured window in the middle of the screen.
-    QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    QPalette pal;
-    pal.setColor(QPalette::Window, QColor(0x80, 0x40, 0xC0));
-    backdrop.setPalette(pal);
-    backdrop.setAutoFillBackground(true);
-    backdrop.setGeometry(760, 440, 400, 200);
-    backdrop.show();
-    QApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
