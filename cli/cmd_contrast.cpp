@@ -1,7 +1,6 @@
 // contrast: the WCAG ratio and verdicts of two CSS colour texts, and a
 // lightness that reaches AA for normal text.
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <ostream>
 
@@ -19,12 +18,6 @@ css::Rgb8 colour_operand(const std::string& text) {
     std::string reason;
     if (!css::Parse(text, c, &reason)) throw Failure("bad colour: " + reason);
     return c;
-}
-
-std::string hex(css::Rgb8 c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
 }
 
 std::string number(double v) {
@@ -49,14 +42,14 @@ int RunContrast(Call& call) {
         call.out << "{\"ratio\": " << number(ratio) << ", \"aa_normal\": " << boolean(v.aa_normal)
                  << ", \"aa_large\": " << boolean(v.aa_large) << ", \"aaa_normal\": " << boolean(v.aaa_normal)
                  << ", \"aaa_large\": " << boolean(v.aaa_large);
-        if (suggestion) call.out << ", \"suggest\": " << (*suggestion ? JsonString(hex(**suggestion)) : "null");
+        if (suggestion) call.out << ", \"suggest\": " << (*suggestion ? JsonString(css::HexOf(**suggestion)) : "null");
         call.out << "}\n";
         return kOk;
     }
     call.out << "ratio: " << contrast::RatioText(ratio) << "\nAA normal: " << verdict(v.aa_normal)
              << "\nAA large: " << verdict(v.aa_large) << "\nAAA normal: " << verdict(v.aaa_normal)
              << "\nAAA large: " << verdict(v.aaa_large) << '\n';
-    if (suggestion) call.out << "suggest: " << (*suggestion ? hex(**suggestion) : "none") << '\n';
+    if (suggestion) call.out << "suggest: " << (*suggestion ? css::HexOf(**suggestion) : "none") << '\n';
     return kOk;
 }
 

@@ -1,5 +1,7 @@
 #include "colour/colour_input.h"
 
+#include <charconv>
+
 #include "colour/number_text.h"
 #include "prefs/text_codec.h"
 
@@ -85,6 +87,17 @@ ConversionLists ToConversionLists(const colour::Conversion& c) {
     lists[3] = {t(c.cmy.c), t(c.cmy.m), t(c.cmy.y)};
     lists[4] = {t(c.cmyk.c), t(c.cmyk.m), t(c.cmyk.y), t(c.cmyk.k)};
     return lists;
+}
+
+css::Rgb8 Rgb8Of(const ConversionLists& lists) {
+    std::uint8_t v[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < 3 && i < lists[0].size(); ++i) {
+        const std::string& t = lists[0][i];
+        int x = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
+        if (r.ec == std::errc() && r.ptr == t.data() + t.size() && x >= 0 && x <= 255) v[i] = static_cast<std::uint8_t>(x);
+    }
+    return {v[0], v[1], v[2]};
 }
 
 }  // namespace pm

@@ -9,6 +9,7 @@
 
 #include "colour/TCoColor.h"
 #include "colour/colour_math.h"
+#include "colour/css_colour.h"
 
 namespace pm {
 
@@ -46,5 +47,10 @@ using ConversionLists = std::array<ColourList, 5>;
 // list holds the values as typed, the RGB [hex] list comes from the RGB list.
 colour::Conversion Convert(const ColourInput& input);
 ConversionLists ToConversionLists(const colour::Conversion& conversion);
+
+// The current colour of a conversion as 8 bits, from its RGB [dec] list; a
+// channel that is missing or not a decimal 0..255 counts as 0 (a conversion
+// always holds three such channels).
+css::Rgb8 Rgb8Of(const ConversionLists& lists);
 
 }  // namespace pm

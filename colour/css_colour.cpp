@@ -1010,4 +1010,14 @@ std::string NameOf(Rgb8 c) {
     return out;
 }
 
+std::string HexOf(Rgb8 c) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out = "#";
+    for (const std::uint8_t v : {c.r, c.g, c.b}) {
+        out += kDigits[v >> 4];
+        out += kDigits[v & 15];
+    }
+    return out;
+}
+
 }  // namespace pm::css

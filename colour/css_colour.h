@@ -91,6 +91,9 @@ Forms FormsOf(Rgb8 c);
 // Only the name form ("aqua", "~darkorange").
 std::string NameOf(Rgb8 c);
 
+// Only the hex form, "#rrggbb" in lower case.
+std::string HexOf(Rgb8 c);
+
 struct NamedColour {
     std::string_view name;
     Rgb8 rgb;

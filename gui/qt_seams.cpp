@@ -7,10 +7,13 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 #include "gui/qt_text.h"
@@ -51,6 +54,32 @@ public:
     bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
+class QtFileDialog final : public FileDialogSeam {
+public:
+    Choice SaveFile(QWidget* parent, const QString& caption, const QStringList& filters) override {
+        return Ask(parent, caption, filters, QFileDialog::AcceptSave);
+    }
+    Choice OpenFile(QWidget* parent, const QString& caption, const QStringList& filters) override {
+        return Ask(parent, caption, filters, QFileDialog::AcceptOpen);
+    }
+
+private:
+    // Starts in the folder of the last choice, the home folder at first.
+    QString folder_ = QDir::homePath();
+
+    Choice Ask(QWidget* parent, const QString& caption, const QStringList& filters, QFileDialog::AcceptMode mode) {
+        QFileDialog dialog(parent, caption, folder_);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setNameFilters(filters);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        Choice choice{dialog.selectedFiles().constFirst(),
+                      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+        folder_ = dialog.directory().absolutePath();
+        return choice;
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, MsgIcon icon, const QString& caption, const QString& text,
@@ -88,7 +117,8 @@ Seams& seams() {
     static QtClipboard clipboard;
     static QtColourDialog colourDialog;
     static QtOpener opener;
-    static Seams s{&messages, &clipboard, &colourDialog, &opener};
+    static QtFileDialog fileDialog;
+    static Seams s{&messages, &clipboard, &colourDialog, &opener, &fileDialog};
     return s;
 }
 

@@ -1,11 +1,12 @@
 // The platform services the windows use, behind small interfaces so tests can
 // answer questions and read what was shown or copied. Windows never call
-// QMessageBox, the clipboard, the colour dialog or the desktop opener
-// directly: they go through seams().
+// QMessageBox, the clipboard, the colour dialog, the file dialog or the
+// desktop opener directly: they go through seams().
 #pragma once
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -49,11 +50,28 @@ public:
     virtual bool OpenUrl(const QUrl& url) = 0;
 };
 
+class FileDialogSeam {
+public:
+    virtual ~FileDialogSeam() = default;
+    // A file chosen in the file dialog and the index of the filter chosen
+    // with it; an empty file when the dialog was cancelled.
+    struct Choice {
+        QString file;
+        int filter = 0;
+    };
+    // Asks for a file to write; `filters` as Qt's file dialog shows them
+    // ("GIMP Palette (*.gpl)"), the first one preset.
+    virtual Choice SaveFile(QWidget* parent, const QString& caption, const QStringList& filters) = 0;
+    // Asks for an existing file to read.
+    virtual Choice OpenFile(QWidget* parent, const QString& caption, const QStringList& filters) = 0;
+};
+
 struct Seams {
     MessageSeam* messages = nullptr;
     ClipboardSeam* clipboard = nullptr;
     ColourDialogSeam* colourDialog = nullptr;
     OpenerSeam* opener = nullptr;
+    FileDialogSeam* fileDialog = nullptr;
 };
 
 // The process-wide seams; the Qt implementations unless a test replaced them.

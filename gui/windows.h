@@ -17,6 +17,7 @@ class Tpmx_net;
 class Tpmx_base;
 class Tpmx_settings;
 class Tpmx_web;
+class Tpmx_contrast;
 class QPoint;
 class QWidget;
 
@@ -34,6 +35,7 @@ struct Windows {
     Tpmx_base* pmx_base = nullptr;
     Tpmx_settings* pmx_settings = nullptr;
     Tpmx_web* pmx_web = nullptr;
+    Tpmx_contrast* pmx_contrast = nullptr;
 };
 
 Windows& windows();

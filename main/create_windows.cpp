@@ -9,6 +9,7 @@
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
 #include "output/unit_temhelp.h"
+#include "output/unit_contrast.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/unit_settings.h"
@@ -33,12 +34,14 @@ void CreateWindows() {
     w.pmx_base = new Tpmx_base;
     w.pmx_settings = new Tpmx_settings;
     w.pmx_web = new Tpmx_web;
+    w.pmx_contrast = new Tpmx_contrast;
     // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
 }
 
 void DestroyWindows() {
     Windows& w = windows();
     // In reverse order of creation.
+    delete w.pmx_contrast;
     delete w.pmx_web;
     delete w.pmx_settings;
     delete w.pmx_base;

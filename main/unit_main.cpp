@@ -364,7 +364,8 @@ void Tpmx_main::BuildWindow() {
     PB_Delete = FlatButton(Palette, "PB_Delete", 8, 92, 22, "delete", "Delete Selected Color");
     PB_List = new QTreeWidget(Palette);
     PB_List->setObjectName(QStringLiteral("PB_List"));
-    PB_List->setGeometry(36, 16, 525, 132);
+    // The list gives up a column at its right to the file buttons.
+    PB_List->setGeometry(36, 16, 501, 132);
     PB_List->setColumnCount(6);
     PB_List->setHeaderLabels({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("r"), QStringLiteral("g"),
                               QStringLiteral("b"), QStringLiteral("description")});
@@ -381,7 +382,7 @@ void Tpmx_main::BuildWindow() {
         QHeaderView* h = PB_List->header();
         h->setStretchLastSection(false);
         h->setSectionsMovable(false);
-        const int widths[6] = {35, 120, 38, 38, 38, 235};
+        const int widths[6] = {35, 120, 38, 38, 38, 211};
         for (int i = 0; i < 6; ++i) PB_List->setColumnWidth(i, widths[i]);
         for (int i = 2; i <= 4; ++i) h->setSectionResizeMode(i, QHeaderView::Fixed);
     }
@@ -389,6 +390,12 @@ void Tpmx_main::BuildWindow() {
     connect(PB_Add, &QToolButton::clicked, this, &Tpmx_main::PB_AddClick);
     connect(PB_Edit, &QToolButton::clicked, this, &Tpmx_main::PB_EditClick);
     connect(PB_Delete, &QToolButton::clicked, this, &Tpmx_main::PB_DeleteClick);
+    PB_Export = pm::gui::FlatButton(Palette, "PB_Export", QStringLiteral(":/icons/export.svg"), 16,
+                                    QStringLiteral("Export\u2026"), QRect(541, 20, 22, 22));
+    PB_Import = pm::gui::FlatButton(Palette, "PB_Import", QStringLiteral(":/icons/import.svg"), 16,
+                                    QStringLiteral("Import\u2026"), QRect(541, 44, 22, 22));
+    connect(PB_Export, &QToolButton::clicked, this, &Tpmx_main::PB_ExportClick);
+    connect(PB_Import, &QToolButton::clicked, this, &Tpmx_main::PB_ImportClick);
 
     // Tool bar (left strip)
     ToolBar = new QWidget(this);
@@ -409,7 +416,8 @@ void Tpmx_main::BuildWindow() {
     // Tools strip
     Tools = new QWidget(this);
     Tools->setObjectName(QStringLiteral("Tools"));
-    Tools->setGeometry(48, 0, 281, 42);
+    // Wider than the six buttons of old: room for the Web Colors and Contrast windows.
+    Tools->setGeometry(48, 0, 320, 42);
     SB_Settings = FlatButton(Tools, "SB_Settings", 2, 2, 38, "settings", "Settings");
     SB_Database = FlatButton(Tools, "SB_Database", 41, 2, 38, "database", "Database Tools");
     SB_Workspace = FlatButton(Tools, "SB_Workspace", 80, 2, 38, "workspace", "Save Workspace");
@@ -417,6 +425,7 @@ void Tpmx_main::BuildWindow() {
     SB_About = FlatButton(Tools, "SB_About", 158, 2, 38, "about", "About");
     SB_Internet = FlatButton(Tools, "SB_Internet", 197, 2, 38, "internet", "Internet");
     SB_Web = FlatButton(Tools, "SB_Web", 236, 2, 38, "web", "Web Colors");
+    SB_Contrast = FlatButton(Tools, "SB_Contrast", 275, 2, 38, "contrast", "Contrast");
     connect(SB_Settings, &QToolButton::clicked, this, &Tpmx_main::SB_SettingsClick);
     connect(SB_Database, &QToolButton::clicked, this, &Tpmx_main::SB_DatabaseClick);
     connect(SB_Workspace, &QToolButton::clicked, this, &Tpmx_main::SB_WorkspaceClick);
@@ -424,6 +433,7 @@ void Tpmx_main::BuildWindow() {
     connect(SB_About, &QToolButton::clicked, this, &Tpmx_main::SB_AboutClick);
     connect(SB_Internet, &QToolButton::clicked, this, &Tpmx_main::SB_InternetClick);
     connect(SB_Web, &QToolButton::clicked, this, &Tpmx_main::SB_WebClick);
+    connect(SB_Contrast, &QToolButton::clicked, this, &Tpmx_main::SB_ContrastClick);
 
     // Picker panel
     Picker = new QWidget(this);

@@ -100,7 +100,8 @@ public:
     QToolButton* SB_Help = nullptr;
     QToolButton* SB_About = nullptr;
     QToolButton* SB_Internet = nullptr;
-    QToolButton* SB_Web = nullptr;  // the Web Colors window
+    QToolButton* SB_Web = nullptr;       // the Web Colors window
+    QToolButton* SB_Contrast = nullptr;  // the Contrast window
 
     // ---- picker panel --------------------------------------------------------
     QWidget* Picker = nullptr;
@@ -176,6 +177,8 @@ public:
     QToolButton* PB_Edit = nullptr;
     QToolButton* PB_Delete = nullptr;
     QTreeWidget* PB_List = nullptr;
+    QToolButton* PB_Export = nullptr;  // the store as a palette file
+    QToolButton* PB_Import = nullptr;  // a palette file added to the store
     // Local time for the stamps of added and replaced colours; empty: the
     // clock. Tests set a fixed time.
     std::function<std::tm()> CustomClock;
@@ -250,6 +253,8 @@ public slots:
     void PB_AddClick();
     void PB_EditClick();
     void PB_DeleteClick();
+    void PB_ExportClick();
+    void PB_ImportClick();
     // picker panel (unit_main_picker.cpp)
     void SB_PickerClick();
     void SB_UpdateClick();
@@ -261,6 +266,7 @@ public slots:
     void SB_AboutClick();
     void SB_InternetClick();
     void SB_WebClick();
+    void SB_ContrastClick();
     void SB_DatabaseClick();
 
 protected:

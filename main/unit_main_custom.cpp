@@ -1,6 +1,7 @@
 // The custom colours panel and the database tools button.
 #include "main/unit_main.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,13 +12,20 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "controls/umEdit.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "prefs/atomic_file.h"
+#include "prefs/message_texts.h"
+#include "store/palette.h"
 #include "gui/windows.h"
 #include "main/unit_custom.h"
 #include "store/unit_base.h"
@@ -175,6 +183,74 @@ void Tpmx_main::PB_DeleteClick() {
         FillCustom();
     } catch (const pm::store::RecordGone& e) {
         RefuseStale(this, e);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+namespace {
+
+// A path as the file system takes it: the dialog's text in the local encoding.
+std::filesystem::path LocalPath(const QString& file) { return std::filesystem::path(QFile::encodeName(file).toStdString()); }
+
+QString Filter(std::string_view nameKey, const QString& patterns) {
+    return ToQ(pm::MessageTexts().Get(nameKey)) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+// The four formats in the order of palette::Format, each with its extension.
+QStringList FormatFilters() {
+    QStringList filters;
+    for (std::size_t i = 0; i < std::size(pm::kFormatFilterKeys); ++i) {
+        const auto format = static_cast<pm::palette::Format>(i);
+        filters << Filter(pm::kFormatFilterKeys[i], QStringLiteral("*") + ToQ(pm::palette::ExtensionOf(format)));
+    }
+    return filters;
+}
+
+}  // namespace
+
+void Tpmx_main::PB_ExportClick() {
+    try {
+        const auto choice = pm::gui::seams().fileDialog->SaveFile(
+            this, ToQ(pm::MessageTexts().Get(pm::kExportCaptionKey)), FormatFilters());
+        if (choice.file.isEmpty()) return;
+        const auto chosen = static_cast<pm::palette::Format>(std::clamp(choice.filter, 0, 3));
+        const pm::palette::ExportTarget target = pm::palette::ExportTargetFor(FromQ(choice.file), chosen);
+        // The store as the file holds it now, not as the list last showed it.
+        const auto records = pm::StoresNotMadeYet(pm::gui::AppFolders())
+                                 ? std::vector<ColourRecord>()
+                                 : pm::store::LoadColours(pm::gui::Stores(CustomClock));
+        pm::WriteFileAtomically(LocalPath(ToQ(target.file)), pm::palette::Export(records, target.format));
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::PB_ImportClick() {
+    try {
+        QStringList patterns;
+        for (std::size_t i = 0; i < std::size(pm::kFormatFilterKeys); ++i)
+            patterns << QStringLiteral("*") + ToQ(pm::palette::ExtensionOf(static_cast<pm::palette::Format>(i)));
+        patterns << QStringLiteral("*.txt");
+        QStringList filters{Filter(pm::kPaletteFilesKey, patterns.join(QLatin1Char(' ')))};
+        filters << FormatFilters() << Filter(pm::kAllFilesKey, QStringLiteral("*"));
+        const auto choice = pm::gui::seams().fileDialog->OpenFile(
+            this, ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)), filters);
+        if (choice.file.isEmpty()) return;
+        std::ifstream in(LocalPath(choice.file), std::ios::binary);
+        std::ostringstream content;
+        if (in) content << in.rdbuf();
+        if (!in || in.bad()) throw std::runtime_error("cannot read '" + FromQ(choice.file) + "'");
+        std::vector<pm::store::NewColour> colours;
+        try {
+            // What the file holds decides its format, whatever its name says.
+            colours = pm::palette::Read(content.str());
+        } catch (const pm::palette::NotAPalette& e) {
+            throw std::runtime_error(FromQ(choice.file) + ": " + e.what());
+        }
+        // The whole file in one locked store operation.
+        pm::store::AddColours(pm::gui::StoresForWriting(CustomClock), colours);
+        FillCustom();
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
     }

@@ -9,6 +9,7 @@
 #include "info/unit_help.h"
 #include "info/unit_internet.h"
 #include "info/unit_splash.h"
+#include "output/unit_contrast.h"
 #include "output/unit_web.h"
 
 void Tpmx_main::SB_HelpClick() {
@@ -43,6 +44,14 @@ void Tpmx_main::SB_InternetClick() {
 void Tpmx_main::SB_WebClick() {
     try {
         if (auto* web = pm::gui::windows().pmx_web) web->ShowBeside();
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
+    }
+}
+
+void Tpmx_main::SB_ContrastClick() {
+    try {
+        if (auto* contrast = pm::gui::windows().pmx_contrast) contrast->ShowBeside();
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
     }

@@ -24,6 +24,7 @@
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
+#include "output/unit_contrast.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
 #include "prefs/unit_settings.h"
@@ -56,6 +57,7 @@ QWidget* FindWindow(Tpmx_main* main, std::string_view form) {
     if (form == "pmx_net") return WidgetAt(w.pmx_net);
     if (form == "pmx_base") return WidgetAt(w.pmx_base);
     if (form == "pmx_web") return WidgetAt(w.pmx_web);
+    if (form == "pmx_contrast") return WidgetAt(w.pmx_contrast);
     return nullptr;
 }
 
@@ -138,6 +140,10 @@ void Tpmx_main::Language(int language) {
         if (it == found.end()) it = found.emplace(t.target->window, FindWindow(this, t.target->window)).first;
         if (it->second != nullptr) Apply(it->second, *t.target, ToQ(t.text));
     }
+
+    // Names for screen readers follow the labels they come from.
+    if (Tpmx_contrast* contrast = pm::gui::windows().pmx_contrast) contrast->NameForAccess();
+    for (QToolButton* b : {SB_Contrast, PB_Export, PB_Import}) b->setAccessibleName(b->toolTip());
 
     if (Tpmx_settings* settings = pm::gui::windows().pmx_settings) {
         const auto& info = pm::LanguageInfo();

@@ -56,6 +56,14 @@ std::vector<std::uint32_t> LoadPickHistory(const std::filesystem::path& file) {
     return ParsePickHistory(text.str());
 }
 
+std::optional<css::Rgb8> LastPick(const std::filesystem::path& file) {
+    const std::vector<std::uint32_t> picks = LoadPickHistory(file);
+    if (picks.empty()) return std::nullopt;
+    const std::uint32_t p = picks.front();
+    return css::Rgb8{static_cast<std::uint8_t>(p & 0xFF), static_cast<std::uint8_t>((p >> 8) & 0xFF),
+                     static_cast<std::uint8_t>((p >> 16) & 0xFF)};
+}
+
 std::vector<std::uint32_t> AddPick(const std::filesystem::path& file, std::uint32_t pixel) {
     pixel &= 0xFFFFFFu;
     const FileLock lock = FileLock::ForFile(file);

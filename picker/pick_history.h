@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "colour/css_colour.h"
 
 namespace pm {
 
@@ -19,6 +22,9 @@ std::filesystem::path PickHistoryFile(const std::filesystem::path& settingsFile)
 // skipped, at most kPickHistorySize are kept. A missing file gives none.
 std::vector<std::uint32_t> ParsePickHistory(std::string_view text);
 std::vector<std::uint32_t> LoadPickHistory(const std::filesystem::path& file);
+
+// The newest pick as a colour; nothing when no colour has been picked.
+std::optional<css::Rgb8> LastPick(const std::filesystem::path& file);
 
 // Puts `pixel` in front (a repeated colour moves to the front rather than
 // filling the list twice), drops the oldest beyond kPickHistorySize, and

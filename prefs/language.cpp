@@ -67,6 +67,7 @@ constexpr std::string_view kNet = "pmx_net";
 constexpr std::string_view kBase = "pmx_base";
 constexpr std::string_view kSettings = "pmx_settings";
 constexpr std::string_view kWeb = "pmx_web";
+constexpr std::string_view kContrast = "pmx_contrast";
 
 std::vector<KeyTable> BuildTables() {
     std::vector<KeyTable> tables;
@@ -84,6 +85,7 @@ std::vector<KeyTable> BuildTables() {
                           {kTemplatePreviewTitleKey, "Template Preview & Save", "", {Title(kTemplate)}},
                           {"form-10", "Template: Name", "", {Title(kTmcustom)}},
                           {"form-11", "Web Colors", "", {Title(kWeb)}},
+                          {"form-12", "Contrast", "", {Title(kContrast)}},
                       }});
 
     tables.push_back(
@@ -122,6 +124,9 @@ std::vector<KeyTable> BuildTables() {
              {"line-01-22", "Delete Selected Color", "", {Hint(kMain, "PB_Delete")}},
              {"line-01-23", "Color Format", ":", {Caption(kMain, "CE_Format_Name")}},
              {"line-01-24", "Web Colors", "", {Hint(kMain, "SB_Web")}},
+             {"line-01-25", "Contrast", "", {Hint(kMain, "SB_Contrast")}},
+             {"line-01-26", "Export\u2026", "", {Hint(kMain, "PB_Export")}},
+             {"line-01-27", "Import\u2026", "", {Hint(kMain, "PB_Import")}},
              {"line-02-01", "Color Edit", ": ", {Caption(kMain, "ColorEdit")}},
              {"line-02-02", "Color Conversion", ": ", {Caption(kMain, "ColorConv")}},
              {"line-02-03", "Format Output", ": ", {Caption(kMain, "FormatOut")}},
@@ -251,6 +256,26 @@ std::vector<KeyTable> BuildTables() {
                                     "WB_Lch_Button", "WB_Oklab_Button", "WB_Oklch_Button", "WB_Name_Button"})
         copyButtons.push_back(Name(kWeb, button));
     tables.push_back({"screen reader names", {{"line-12-01", "Copy %s", "", std::move(copyButtons)}}});
+
+    tables.push_back({"contrast window",
+                      {
+                          {"line-11-01", "Text color", ":", {Caption(kContrast, "CT_Text_Label")}},
+                          {"line-11-02", "Background", ":", {Caption(kContrast, "CT_Back_Label")}},
+                          {"line-11-03", "Last Picked Color", "", {Caption(kContrast, "CT_Picked")}},
+                          {"line-11-04", "Custom color", ":", {Caption(kContrast, "CT_List_Label")}},
+                          {"line-11-05", "Any color text", ":", {Caption(kContrast, "CT_Paste_Label")}},
+                          {"line-10-11", "Use", "", {Caption(kContrast, "CT_Use")}},
+                          {"line-11-06", "Normal text looks like this.", "", {Caption(kContrast, "CT_Normal")}},
+                          {"line-11-07", "Large text looks like this.", "", {Caption(kContrast, "CT_Large")}},
+                          {"line-11-08", "Contrast ratio", ":", {Caption(kContrast, "CT_Ratio_Label")}},
+                          {"line-11-09", "AA normal text", ":", {Caption(kContrast, "CT_AaNormal_Label")}},
+                          {"line-11-10", "AA large text", ":", {Caption(kContrast, "CT_AaLarge_Label")}},
+                          {"line-11-11", "AAA normal text", ":", {Caption(kContrast, "CT_AaaNormal_Label")}},
+                          {"line-11-12", "AAA large text", ":", {Caption(kContrast, "CT_AaaLarge_Label")}},
+                          {"line-11-13", "Suggestion", ":", {Caption(kContrast, "CT_Suggest_Label")}},
+                          {"line-11-14", "Use Suggestion", "", {Caption(kContrast, "CT_Suggest_Use")}},
+                          {"line-00", "Close", "", {Caption(kContrast, "CT_Close")}},
+                      }});
     return tables;
 }
 

@@ -11,9 +11,7 @@
 
 namespace pm::palette {
 
-namespace {
-
-css::Rgb8 rgb_of(const store::ColourRecord& c) {
+css::Rgb8 ColourOf(const store::ColourRecord& c) {
     auto channel = [](const std::string& text) -> std::uint8_t {
         long v = 0;
         std::from_chars(text.data(), text.data() + text.size(), v);
@@ -22,11 +20,7 @@ css::Rgb8 rgb_of(const store::ColourRecord& c) {
     return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
-std::string hex(css::Rgb8 c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
-}
+namespace {
 
 // A decimal id as a JSON number, null when the field is not one.
 std::string json_id(std::string_view id) {
@@ -79,7 +73,7 @@ void put_float(std::string& out, float f) {
 std::string gpl(const std::vector<store::ColourRecord>& colours) {
     std::string out = "GIMP Palette\nName: Pigmenta\nColumns: 0\n#\n";
     for (const auto& c : colours) {
-        const css::Rgb8 v = rgb_of(c);
+        const css::Rgb8 v = ColourOf(c);
         char buf[16];
         std::snprintf(buf, sizeof buf, "%3d %3d %3d\t", v.r, v.g, v.b);
         out += buf + DisplayText(c.name) + '\n';
@@ -94,7 +88,7 @@ std::string css_file(const std::vector<store::ColourRecord>& colours) {
         const std::string base = Slug(DisplayText(c.name));
         std::string slug = base;
         for (int n = 2; !used.insert(slug).second; ++n) slug = base + "-" + std::to_string(n);
-        out += "  --" + slug + ": " + hex(rgb_of(c)) + ";";
+        out += "  --" + slug + ": " + css::HexOf(ColourOf(c)) + ";";
         if (!c.description.empty()) {
             // A "*/" in the text would end the comment early.
             std::string text = DisplayText(c.description);
@@ -110,11 +104,11 @@ std::string json(const std::vector<store::ColourRecord>& colours) {
     std::string out = "[";
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const auto& c = colours[i];
-        const css::Rgb8 v = rgb_of(c);
+        const css::Rgb8 v = ColourOf(c);
         out += i ? ",\n  " : "\n  ";
         out += "{\"id\": " + json_id(c.id) + ", \"name\": " + JsonQuoted(c.name) +
                ", \"description\": " + JsonQuoted(c.description) + ", \"rgb\": [" + std::to_string(v.r) + ", " +
-               std::to_string(v.g) + ", " + std::to_string(v.b) + "], \"hex\": \"" + hex(v) + "\"}";
+               std::to_string(v.g) + ", " + std::to_string(v.b) + "], \"hex\": \"" + css::HexOf(v) + "\"}";
     }
     return out + (colours.empty() ? "]\n" : "\n]\n");
 }
@@ -126,7 +120,7 @@ std::string ase(const std::vector<store::ColourRecord>& colours) {
     put32(out, static_cast<std::uint32_t>(colours.size()));
     for (const auto& c : colours) {
         const std::u16string name = utf16(DisplayText(c.name));
-        const css::Rgb8 v = rgb_of(c);
+        const css::Rgb8 v = ColourOf(c);
         std::string block;
         put16(block, static_cast<std::uint16_t>(name.size() + 1));
         for (const char16_t u : name) put16(block, u);
@@ -151,6 +145,30 @@ std::optional<Format> FormatNamed(std::string_view name) {
     if (name == "json") return Format::Json;
     if (name == "ase") return Format::Ase;
     return std::nullopt;
+}
+
+std::string_view ExtensionOf(Format format) {
+    switch (format) {
+    case Format::Gpl: return ".gpl";
+    case Format::Css: return ".css";
+    case Format::Json: return ".json";
+    case Format::Ase: return ".ase";
+    }
+    return {};
+}
+
+ExportTarget ExportTargetFor(std::string_view file, Format chosen) {
+    const std::size_t slash = file.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? file : file.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    // A leading dot names a hidden file, not an extension.
+    if (dot == std::string_view::npos || dot == 0) return {std::string(file) + std::string(ExtensionOf(chosen)), chosen};
+    std::string extension(name.substr(dot));
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const Format f : {Format::Gpl, Format::Css, Format::Json, Format::Ase})
+        if (extension == ExtensionOf(f)) return {std::string(file), f};
+    return {std::string(file), chosen};
 }
 
 std::string Slug(std::string_view name) {

@@ -19,6 +19,22 @@ enum class Format { Gpl, Css, Json, Ase };
 // "gpl", "css", "json", "ase"; nothing for any other text.
 std::optional<Format> FormatNamed(std::string_view name);
 
+// ".gpl", ".css", ".json", ".ase".
+std::string_view ExtensionOf(Format format);
+
+// Where an export is written and in which format: a file name whose
+// extension is one of the four (any case) gets that format; a name without
+// an extension gets `chosen` (the file dialog's filter) and its extension
+// appended; any other name is kept and written as `chosen`.
+struct ExportTarget {
+    std::string file;
+    Format format = Format::Gpl;
+};
+ExportTarget ExportTargetFor(std::string_view file, Format chosen);
+
+// A record's colour; a channel that is not a number 0..255 counts as 0 or 255.
+css::Rgb8 ColourOf(const store::ColourRecord& record);
+
 // The records in file order as a file of `format` (bytes; text is UTF-8).
 // Names and descriptions are read as the window shows them (UTF-8, else
 // Windows-1252); a channel that is not a number 0..255 counts as 0 or 255.

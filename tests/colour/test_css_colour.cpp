@@ -143,6 +143,7 @@ TEST(CssColour, WritesTheNineForms) {
     };
     for (const auto& [colour, expected] : cases) {
         const auto forms = pm::css::FormsOf(colour);
+        EXPECT_EQ(pm::css::HexOf(colour), forms[0]);
         for (std::size_t i = 0; i < forms.size(); ++i) {
             if (expected[i].empty()) continue;
             EXPECT_EQ(forms[i], expected[i]) << pm::css::FormKeys()[i];

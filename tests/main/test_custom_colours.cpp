@@ -24,6 +24,8 @@
 #include "controls/umEdit.h"
 #include "gui/windows.h"
 #include "main/unit_custom.h"
+#include "gui/qt_text.h"
+#include "store/palette.h"
 #include "store/record_store.h"
 #include "store/unit_base.h"
 #include "tests/main/custom_fixture.h"
@@ -363,6 +365,101 @@ TEST_F(CustomColours, AMissingColourFileIsReportedAndNothingIsWritten) {
     EXPECT_TRUE(seams.messages.shown[0].text.contains(QStringLiteral("colors.pmr")));
     EXPECT_FALSE(std::filesystem::exists(folder.colours()));
     EXPECT_FALSE(std::filesystem::exists(folder.indexes()));
+}
+
+// ---- palette files ----
+
+TEST_F(CustomColours, ExportWritesTheStoreInTheChosenFormatAndItReadsBack) {
+    Load("4|Sky Blue|Page header|135|206|235|05.03.2004 14:07:09\r\n"
+         "9|Gr\xC3\xBCn||007|128|000|05.03.2004 14:07:09\r\n");
+    const auto records = pm::store::LoadColours(pm::gui::Stores());
+    const char* const extensions[] = {".gpl", ".css", ".json", ".ase"};
+    for (int filter = 0; filter < 4; ++filter) {
+        // No extension typed: the chosen filter's format and extension.
+        const std::filesystem::path base = folder.dir() / ("out" + std::to_string(filter));
+        seams.fileDialog.answer = {pm::gui::ToQ(base.string()), filter};
+        main.PB_Export->click();
+        const std::filesystem::path written = base.string() + extensions[filter];
+        ASSERT_TRUE(std::filesystem::exists(written)) << written;
+        const std::string content = folder.Read(written);
+        EXPECT_EQ(content, pm::palette::Export(records, static_cast<pm::palette::Format>(filter))) << written;
+        const auto back = pm::palette::Read(content);
+        ASSERT_EQ(back.size(), 2u) << written;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string name = filter == 1 ? pm::palette::Slug(records[i].name) : records[i].name;
+            EXPECT_EQ(back[i].name, name) << written;
+            EXPECT_EQ(std::stoi(back[i].r), std::stoi(records[i].r)) << written;
+            EXPECT_EQ(std::stoi(back[i].g), std::stoi(records[i].g)) << written;
+            EXPECT_EQ(std::stoi(back[i].b), std::stoi(records[i].b)) << written;
+        }
+    }
+    EXPECT_EQ(seams.fileDialog.lastCaption, QStringLiteral("Export Custom Colors"));
+    EXPECT_EQ(seams.fileDialog.lastFilters,
+              (QStringList{QStringLiteral("GIMP Palette (*.gpl)"), QStringLiteral("CSS Custom Properties (*.css)"),
+                           QStringLiteral("JSON (*.json)"), QStringLiteral("Adobe Swatch Exchange (*.ase)")}));
+
+    // A typed extension wins over the filter; a cancelled dialog writes nothing.
+    seams.fileDialog.answer = {pm::gui::ToQ((folder.dir() / "typed.JSON").string()), 0};
+    main.PB_Export->click();
+    EXPECT_EQ(folder.Read(folder.dir() / "typed.JSON"), pm::palette::Export(records, pm::palette::Format::Json));
+    seams.fileDialog.answer = {};
+    main.PB_Export->click();
+    EXPECT_TRUE(seams.messages.shown.isEmpty());
+
+    // A folder that is not there is reported.
+    seams.fileDialog.answer = {pm::gui::ToQ((folder.dir() / "gone" / "x.gpl").string()), 0};
+    main.PB_Export->click();
+    ASSERT_EQ(seams.messages.shown.size(), 1);
+    EXPECT_TRUE(seams.messages.shown[0].text.contains(QStringLiteral("x.gpl")));
+}
+
+TEST_F(CustomColours, ImportAddsEveryColourOfTheFileAndReloadsTheList) {
+    Load("4|Sky|light blue|135|206|235|05.03.2004 14:07:09\r\n");
+    folder.SetCounter("database", "custom", 5);
+    folder.SetCounter("totals", "custom", 1);
+    // The content decides the format, not the name.
+    folder.Write("palette.txt", "GIMP Palette\nName: x\n#\n255 128   0\tOrange\n  0   0   0\t\n 10  20  30\tA|B\n");
+    seams.fileDialog.answer = {pm::gui::ToQ((folder.dir() / "palette.txt").string()), 0};
+    main.PB_Import->click();
+
+    EXPECT_TRUE(seams.messages.shown.isEmpty());
+    EXPECT_EQ(folder.Read(folder.colours()),
+              std::string("4|Sky|light blue|135|206|235|05.03.2004 14:07:09\r\n") +
+                  "5|Orange||255|128|000|" + kStamp + "\r\n" +  //
+                  "6|Color 2||000|000|000|" + kStamp + "\r\n" +  //
+                  "7|AB||010|020|030|" + kStamp + "\r\n");
+    EXPECT_EQ(folder.Counter("database", "custom"), 8);
+    EXPECT_EQ(folder.Counter("totals", "custom"), 4);
+    ASSERT_EQ(main.PB_List->topLevelItemCount(), 4);
+    EXPECT_EQ(Row(3), (QStringList{QStringLiteral("7"), QStringLiteral("AB"), QStringLiteral("010"),
+                                   QStringLiteral("020"), QStringLiteral("030"), QString()}));
+    EXPECT_EQ(seams.fileDialog.lastCaption, QStringLiteral("Import Custom Colors"));
+    EXPECT_EQ(seams.fileDialog.lastFilters.first(),
+              QStringLiteral("Palette Files (*.gpl *.css *.json *.ase *.txt)"));
+    EXPECT_EQ(seams.fileDialog.lastFilters.last(), QStringLiteral("All Files (*)"));
+}
+
+TEST_F(CustomColours, AFileThatIsNoPaletteIsRefusedAndAddsNothing) {
+    const std::string before = "4|Sky|light blue|135|206|235|05.03.2004 14:07:09\r\n";
+    Load(before);
+    folder.Write("notes.gpl", "red\n<b>not</b> a colour\n");
+    const struct {
+        const char* file;
+        const char* says;
+    } cases[] = {{"notes.gpl", "not a palette"}, {"missing.ase", "cannot read"}};
+    for (const auto& c : cases) {
+        seams.messages.shown.clear();
+        const QString path = pm::gui::ToQ((folder.dir() / c.file).string());
+        seams.fileDialog.answer = {path, 0};
+        main.PB_Import->click();
+        ASSERT_EQ(seams.messages.shown.size(), 1) << c.file;
+        EXPECT_EQ(seams.messages.shown[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(seams.messages.shown[0].text.contains(path)) << c.file;
+        EXPECT_TRUE(seams.messages.shown[0].text.contains(QLatin1String(c.says))) << c.file;
+        EXPECT_EQ(folder.Read(folder.colours()), before);
+        EXPECT_EQ(main.PB_List->topLevelItemCount(), 1);
+        EXPECT_FALSE(std::filesystem::exists(folder.indexes()));
+    }
 }
 
 }  // namespace

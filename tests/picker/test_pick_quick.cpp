@@ -128,6 +128,17 @@ TEST(PickHistory, NewestFirstRepeatsMoveUpOldestDrop) {
     EXPECT_EQ(dir.Read("picks.txt").substr(0, 14), "0A0000\n130000\n");
 }
 
+TEST(PickHistory, LastPickIsTheNewestInItsChannelOrder) {
+    TempDir dir;
+    const fs::path file = dir.path() / "picks.txt";
+    EXPECT_FALSE(pm::LastPick(file).has_value());
+    pm::AddPick(file, pm::PixelFromRgb(200, 100, 50));
+    pm::AddPick(file, pm::PixelFromRgb(1, 2, 3));
+    const auto last = pm::LastPick(file);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(*last, (pm::css::Rgb8{1, 2, 3}));
+}
+
 TEST(PickHistory, LinesThatAreNoColourAreSkipped) {
     const auto picks = pm::ParsePickHistory("ff8000\r\n\nnot a colour\n12345\n1234567\nGG0000\n0000Fe \n");
     EXPECT_EQ(picks, (std::vector<std::uint32_t>{pm::PixelFromRgb(255, 128, 0), pm::PixelFromRgb(0, 0, 254)}));

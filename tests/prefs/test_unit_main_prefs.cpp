@@ -29,6 +29,7 @@
 #include "main/unit_custom.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
+#include "output/unit_contrast.h"
 #include "output/unit_temhelp.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
@@ -97,10 +98,11 @@ protected:
     Tpmx_base base;
     Tpmx_settings settings;
     Tpmx_web web;
+    Tpmx_contrast contrast;
 
     void SetUp() override {
-        pm::gui::windows() = {&main,  &picker, &temhelp, &templ,    &custom, &tmcustom,
-                              &about, &net,    &base,    &settings, &web};
+        pm::gui::windows() = {&main, &picker, &temhelp, &templ,    &custom, &tmcustom,
+                              &about, &net,   &base,    &settings, &web,    &contrast};
     }
     void TearDown() override {
         pm::gui::windows() = {};
@@ -109,7 +111,7 @@ protected:
 
     QWidget* Window(std::string_view form) {
         for (QWidget* w : std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about,
-                                                          &net, &base, &settings, &web})
+                                                          &net, &base, &settings, &web, &contrast})
             if (w->objectName() == pm::gui::ToQ(form)) return w;
         return nullptr;
     }
@@ -204,6 +206,21 @@ TEST_F(MainPrefs, GermanReachesEveryWindowAndEnglishComesBack) {
     main.Language(6);
     ExpectEveryTextOf(6);
     EXPECT_EQ(templ.windowTitle(), QStringLiteral("Aper\u00e7u et enregistrement du mod\u00e8le"));
+}
+
+TEST_F(MainPrefs, NewControlsAreNamedForScreenReadersInTheActiveLanguage) {
+    const struct {
+        int language;
+        const char *list, *verdict, *exportHint, *contrastHint;
+    } cases[] = {{2, "Eigene Farbe", "AA normaler Text", "Exportieren\u2026", "Kontrast"},
+                 {1, "Custom color", "AA normal text", "Export\u2026", "Contrast"}};
+    for (const auto& c : cases) {
+        main.Language(c.language);
+        EXPECT_EQ(contrast.CT_List->accessibleName(), QString::fromUtf8(c.list)) << c.language;
+        EXPECT_EQ(contrast.CT_Verdicts[0]->accessibleName(), QString::fromUtf8(c.verdict)) << c.language;
+        EXPECT_EQ(main.PB_Export->accessibleName(), QString::fromUtf8(c.exportHint)) << c.language;
+        EXPECT_EQ(main.SB_Contrast->accessibleName(), QString::fromUtf8(c.contrastHint)) << c.language;
+    }
 }
 
 TEST_F(MainPrefs, MessageBoxButtonsSpeakTheActiveLanguage) {

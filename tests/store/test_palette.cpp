@@ -138,6 +138,28 @@ TEST(PaletteExport, FormatNames) {
     EXPECT_FALSE(pm::palette::FormatNamed("aco").has_value());
 }
 
+TEST(PaletteExport, FileNameOrChosenFilterDecidesTheFormat) {
+    struct Case {
+        const char* file;
+        Format chosen;
+        const char* want_file;
+        Format want;
+    };
+    const Case cases[] = {
+        {"/tmp/a/colors", Format::Css, "/tmp/a/colors.css", Format::Css},  // no extension: the filter's
+        {"/tmp/a/colors.ASE", Format::Gpl, "/tmp/a/colors.ASE", Format::Ase},  // the name wins, any case
+        {"/tmp/a/colors.json", Format::Gpl, "/tmp/a/colors.json", Format::Json},
+        {"/tmp/a/colors.txt", Format::Gpl, "/tmp/a/colors.txt", Format::Gpl},  // unknown: kept, filter's format
+        {"/tmp/my.dir/colors", Format::Ase, "/tmp/my.dir/colors.ase", Format::Ase},  // a dot in a folder
+        {"/tmp/a/.palette", Format::Json, "/tmp/a/.palette.json", Format::Json},     // a hidden name
+    };
+    for (const Case& c : cases) {
+        const auto t = pm::palette::ExportTargetFor(c.file, c.chosen);
+        EXPECT_EQ(t.file, c.want_file) << c.file;
+        EXPECT_EQ(t.format, c.want) << c.file;
+    }
+}
+
 // ---- reading ----
 
 int channel(const std::string& text) { return std::stoi(text); }

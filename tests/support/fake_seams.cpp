@@ -13,7 +13,7 @@ pm::gui::MsgAnswer FakeMessages::Show(QWidget*, pm::gui::MsgIcon icon, const QSt
 }
 
 FakeSeams::FakeSeams() : saved_(pm::gui::seams()) {
-    pm::gui::seams() = {&messages, &clipboard, &colourDialog, &opener};
+    pm::gui::seams() = {&messages, &clipboard, &colourDialog, &opener, &fileDialog};
 }
 
 FakeSeams::~FakeSeams() { pm::gui::seams() = saved_; }

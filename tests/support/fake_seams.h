@@ -65,6 +65,26 @@ public:
     }
 };
 
+class FakeFileDialog : public pm::gui::FileDialogSeam {
+public:
+    Choice answer;  // an empty file: the dialog is cancelled
+    QString lastCaption;
+    QStringList lastFilters;
+    int saves = 0, opens = 0;
+    Choice SaveFile(QWidget*, const QString& caption, const QStringList& filters) override {
+        ++saves;
+        lastCaption = caption;
+        lastFilters = filters;
+        return answer;
+    }
+    Choice OpenFile(QWidget*, const QString& caption, const QStringList& filters) override {
+        ++opens;
+        lastCaption = caption;
+        lastFilters = filters;
+        return answer;
+    }
+};
+
 // Installs fresh doubles in seams() for the lifetime of the object and
 // restores the previous seams afterwards.
 class FakeSeams {
@@ -75,6 +95,7 @@ public:
     FakeClipboard clipboard;
     FakeColourDialog colourDialog;
     FakeOpener opener;
+    FakeFileDialog fileDialog;
 
 private:
     pm::gui::Seams saved_;

@@ -1,0 +1,94 @@
+// The Contrast window: the current colour as text over a background colour,
+// the WCAG ratio and its four verdicts, and the nearest lightness that
+// reaches AA for normal text. The background is the last picked colour, a
+// custom colour from the list, or any CSS colour text. Not modal: it follows
+// the current colour while it is open. Every decision is the core's; the
+// window only shows.
+#pragma once
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "colour/css_colour.h"
+#include "store/record_store.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TShape;
+
+class Tpmx_contrast : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tpmx_contrast(QWidget* parent = nullptr);
+
+    QLabel* CT_Text_Label = nullptr;
+    TShape* CT_Text_Shape = nullptr;
+    QLineEdit* CT_Text = nullptr;  // the current colour, "#rrggbb"
+    QLabel* CT_Back_Label = nullptr;
+    TShape* CT_Back_Shape = nullptr;
+    QLineEdit* CT_Back = nullptr;  // the background, "#rrggbb"
+    QPushButton* CT_Picked = nullptr;
+    QLabel* CT_List_Label = nullptr;
+    QComboBox* CT_List = nullptr;  // the custom colours, in file order
+    QLabel* CT_Paste_Label = nullptr;
+    QLineEdit* CT_Paste = nullptr;
+    QPushButton* CT_Use = nullptr;
+    QLabel* CT_Status = nullptr;  // why a background could not be taken
+    QFrame* CT_Sample = nullptr;  // filled with the background
+    QLabel* CT_Normal = nullptr;  // sample texts in the current colour
+    QLabel* CT_Large = nullptr;
+    QLabel* CT_Ratio_Label = nullptr;
+    QLabel* CT_Ratio = nullptr;
+    // AA normal, AA large, AAA normal, AAA large.
+    std::array<QLabel*, 4> CT_Verdict_Labels{};
+    std::array<QLabel*, 4> CT_Verdicts{};
+    QLabel* CT_Suggest_Label = nullptr;
+    TShape* CT_Suggest_Shape = nullptr;
+    QLabel* CT_Suggest = nullptr;
+    QPushButton* CT_Suggest_Use = nullptr;
+    QPushButton* CT_Close = nullptr;
+
+    // The colour behind the sample texts; white until one is chosen.
+    pm::css::Rgb8 Background() const { return background_; }
+
+    // Shows the window centred on the main window; one already shown stays
+    // where it is.
+    void ShowBeside();
+    // Gives the fields and the list the names of their labels, for screen
+    // readers; run again after the language changed.
+    void NameForAccess();
+
+public slots:
+    // Rewrites everything from the current colour and the background.
+    void FillCheck();
+    // Reloads the custom colours into CT_List.
+    void FillList();
+    void CT_PickedClick();
+    void CT_ListChange(int index);
+    void CT_UseClick();
+    void CT_Suggest_UseClick();
+    void CT_CloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void SetBackground(pm::css::Rgb8 colour);
+    void ShowStatus(const QString& text);
+
+    pm::css::Rgb8 background_{255, 255, 255};
+    std::vector<pm::store::ColourRecord> listed_;  // parallel to CT_List
+    std::optional<pm::css::Rgb8> suggestion_;
+    // The main window followed and the connection that follows it.
+    QPointer<QWidget> followed_;
+    QMetaObject::Connection following_;
+};
