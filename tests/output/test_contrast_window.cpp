@@ -15,6 +15,7 @@
 #include "colour/contrast.h"
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
+#include "controls/umEdit.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "picker/pick_history.h"
