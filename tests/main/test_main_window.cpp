@@ -112,7 +112,11 @@ TEST_F(MainWindow, StartsWithBlackConverted) {
                              "PB_List", "SB_Workspace", "TB_Exit", "Label6", "SB_Update"})
         EXPECT_NE(main.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(main.SB_Workspace->geometry(), QRect(80, 2, 38, 38));
-    EXPECT_EQ(main.PB_List->columnWidth(5), 235);
+    // The list gave 24 pixels of its description column to the column of the file buttons.
+    EXPECT_EQ(main.PB_List->columnWidth(5), 211);
+    EXPECT_EQ(main.PB_List->geometry(), QRect(36, 16, 501, 132));
+    EXPECT_EQ(main.PB_Export->geometry(), QRect(541, 20, 22, 22));
+    EXPECT_EQ(main.PB_Import->geometry(), QRect(541, 44, 22, 22));
 }
 
 TEST_F(MainWindow, ChannelFieldsAreSetUpAsTheirFormats) {
