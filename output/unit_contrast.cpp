@@ -39,8 +39,7 @@ constexpr const char* kVerdictNames[4][2] = {
     {"CT_AaaNormal_Label", "CT_AaaNormal"},
     {"CT_AaaLarge_Label", "CT_AaaLarge"},
 };
-constexpr const char* kVerdictEnglish[4] = {"AA normal text:", "AA large text:", "AAA normal text:",
-                                            "AAA large text:"};
+constexpr const char* kVerdictEnglish[4] = {"AA normal text:", "AA large text:", "AAA normal text:", "AAA large text:"};
 
 QColor ToColour(pm::css::Rgb8 c) { return QColor(c.r, c.g, c.b); }
 
@@ -127,8 +126,8 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     CT_Sample->setFrameShape(QFrame::Box);
     CT_Sample->setAutoFillBackground(true);
     // Normal text is anything below the large size; large text is 18 points.
-    CT_Normal = PlainLabel(CT_Sample, "CT_Normal", QStringLiteral("Normal text looks like this."),
-                           QRect(8, 6, 348, 26));
+    CT_Normal =
+        PlainLabel(CT_Sample, "CT_Normal", QStringLiteral("Normal text looks like this."), QRect(8, 6, 348, 26));
     QFont normal = font();
     normal.setPixelSize(16);
     CT_Normal->setFont(normal);
@@ -144,8 +143,8 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     CT_Ratio->setFont(bold);
     for (int i = 0; i < 4; ++i) {
         const int y = 306 + i * 22;
-        CT_Verdict_Labels[i] = PlainLabel(this, kVerdictNames[i][0], QLatin1String(kVerdictEnglish[i]),
-                                          QRect(8, y, 150, 22));
+        CT_Verdict_Labels[i] =
+            PlainLabel(this, kVerdictNames[i][0], QLatin1String(kVerdictEnglish[i]), QRect(8, y, 150, 22));
         CT_Verdicts[i] = PlainLabel(this, kVerdictNames[i][1], QString(), QRect(160, y, 212, 22));
     }
     CT_Suggest_Label = PlainLabel(this, "CT_Suggest_Label", QStringLiteral("Suggestion:"), QRect(8, 400, 150, 22));

@@ -53,9 +53,7 @@ protected:
     void WriteColours(const std::string& records) const {
         std::ofstream(folder.file().parent_path() / "colors.pmr", std::ios::binary | std::ios::trunc) << records;
     }
-    static std::filesystem::path Picks() {
-        return pm::PickHistoryFile(pm::SettingsFile(pm::gui::ProgramDir()));
-    }
+    static std::filesystem::path Picks() { return pm::PickHistoryFile(pm::SettingsFile(pm::gui::ProgramDir())); }
 };
 
 const char* const kPass = "\u2713 Pass";
@@ -66,8 +64,8 @@ TEST_F(ContrastWindow, ToolsStripOpensItAndItFollowsTheCurrentColour) {
     main.SB_Contrast->click();
     ASSERT_TRUE(contrast.isVisible());
     // White until another background is chosen; the ratio as pmx prints it.
-    EXPECT_EQ(Shown(), std::string("#777777 on #ffffff: 4.47 | ") + kFail + " | " + kPass + " | " + kFail + " | " +
-                           kFail);
+    EXPECT_EQ(Shown(),
+              std::string("#777777 on #ffffff: 4.47 | ") + kFail + " | " + kPass + " | " + kFail + " | " + kFail);
     EXPECT_EQ(contrast.CT_Sample->palette().color(QPalette::Window), QColor(255, 255, 255));
     EXPECT_EQ(contrast.CT_Normal->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
     EXPECT_EQ(contrast.CT_Large->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
@@ -76,8 +74,8 @@ TEST_F(ContrastWindow, ToolsStripOpensItAndItFollowsTheCurrentColour) {
     main.CE_Rgb_R->SetValue(200);  // typed into the RGB panel, which still holds 0, 0, 0
     EXPECT_EQ(contrast.CT_Text->text(), QStringLiteral("#c80000"));
     main.ConvertColors({"0", "0", "0", "100"}, 4);  // CMYK black
-    EXPECT_EQ(Shown(), std::string("#000000 on #ffffff: 21.00 | ") + kPass + " | " + kPass + " | " + kPass + " | " +
-                           kPass);
+    EXPECT_EQ(Shown(),
+              std::string("#000000 on #ffffff: 21.00 | ") + kPass + " | " + kPass + " | " + kPass + " | " + kPass);
     EXPECT_EQ(contrast.CT_Large->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     // Black already passes: it is its own suggestion, with nothing to use.
     EXPECT_EQ(contrast.CT_Suggest->text(), QStringLiteral("#000000"));
@@ -92,8 +90,9 @@ TEST_F(ContrastWindow, ToolsStripOpensItAndItFollowsTheCurrentColour) {
 
 TEST_F(ContrastWindow, BackgroundFromTextFromTheListAndFromTheLastPick) {
     SetColour(0x77, 0x77, 0x77);
-    WriteColours("3|Paper|light|250|250|240|01.01.2004 00:00:00\r\n"
-                 "4||no name|0|0|128|01.01.2004 00:00:00\r\n");
+    WriteColours(
+        "3|Paper|light|250|250|240|01.01.2004 00:00:00\r\n"
+        "4||no name|0|0|128|01.01.2004 00:00:00\r\n");
     contrast.ShowBeside();
 
     const std::pair<QString, Rgb8> texts[] = {
