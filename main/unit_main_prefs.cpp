@@ -24,7 +24,6 @@
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
-#include "output/unit_contrast.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
 #include "prefs/unit_settings.h"
@@ -140,10 +139,6 @@ void Tpmx_main::Language(int language) {
         if (it == found.end()) it = found.emplace(t.target->window, FindWindow(this, t.target->window)).first;
         if (it->second != nullptr) Apply(it->second, *t.target, ToQ(t.text));
     }
-
-    // Names for screen readers follow the labels they come from.
-    if (Tpmx_contrast* contrast = pm::gui::windows().pmx_contrast) contrast->NameForAccess();
-    for (QToolButton* b : {SB_Contrast, PB_Export, PB_Import}) b->setAccessibleName(b->toolTip());
 
     if (Tpmx_settings* settings = pm::gui::windows().pmx_settings) {
         const auto& info = pm::LanguageInfo();

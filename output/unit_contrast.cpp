@@ -45,13 +45,6 @@ QColor ToColour(pm::css::Rgb8 c) { return QColor(c.r, c.g, c.b); }
 
 QString Message(std::string_view key) { return ToQ(pm::MessageTexts().Get(key)); }
 
-// A label's text as a name: without the colon the language adds.
-QString NameOf(const QLabel* label) {
-    QString text = label->text().trimmed();
-    while (text.endsWith(QLatin1Char(':'))) text.chop(1);
-    return text.trimmed();
-}
-
 QLineEdit* ValueField(QWidget* parent, const char* name, const QRect& place) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
@@ -171,22 +164,6 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setTabOrder(CT_Paste, CT_Use);
     setTabOrder(CT_Use, CT_Suggest_Use);
     setTabOrder(CT_Suggest_Use, CT_Close);
-    NameForAccess();
-}
-
-void Tpmx_contrast::NameForAccess() {
-    CT_Text->setAccessibleName(NameOf(CT_Text_Label));
-    CT_Text_Shape->setAccessibleName(NameOf(CT_Text_Label));
-    CT_Back->setAccessibleName(NameOf(CT_Back_Label));
-    CT_Back_Shape->setAccessibleName(NameOf(CT_Back_Label));
-    CT_List->setAccessibleName(NameOf(CT_List_Label));
-    CT_Paste->setAccessibleName(NameOf(CT_Paste_Label));
-    CT_Ratio->setAccessibleName(NameOf(CT_Ratio_Label));
-    for (std::size_t i = 0; i < CT_Verdicts.size(); ++i)
-        CT_Verdicts[i]->setAccessibleName(NameOf(CT_Verdict_Labels[i]));
-    CT_Suggest->setAccessibleName(NameOf(CT_Suggest_Label));
-    CT_Suggest_Shape->setAccessibleName(NameOf(CT_Suggest_Label));
-    for (QPushButton* b : {CT_Picked, CT_Use, CT_Suggest_Use, CT_Close}) b->setAccessibleName(b->text());
 }
 
 void Tpmx_contrast::showEvent(QShowEvent* event) {
@@ -198,7 +175,6 @@ void Tpmx_contrast::showEvent(QShowEvent* event) {
         following_ = main->OnColourConverted(this, [this] { FillCheck(); });
         followed_ = main->Widget();
     }
-    NameForAccess();
     FillList();
     FillCheck();
     QWidget::showEvent(event);

@@ -62,9 +62,6 @@ public:
     // Shows the window centred on the main window; one already shown stays
     // where it is.
     void ShowBeside();
-    // Gives the fields and the list the names of their labels, for screen
-    // readers; run again after the language changed.
-    void NameForAccess();
 
 public slots:
     // Rewrites everything from the current colour and the background.

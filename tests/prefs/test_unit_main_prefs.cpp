@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -208,16 +209,16 @@ TEST_F(MainPrefs, GermanReachesEveryWindowAndEnglishComesBack) {
     EXPECT_EQ(templ.windowTitle(), QStringLiteral("Aper\u00e7u et enregistrement du mod\u00e8le"));
 }
 
-TEST_F(MainPrefs, NewControlsAreNamedForScreenReadersInTheActiveLanguage) {
+TEST_F(MainPrefs, TheContrastWindowAndTheFileButtonsAreNamedInTheActiveLanguage) {
     const struct {
         int language;
-        const char *list, *verdict, *exportHint, *contrastHint;
-    } cases[] = {{2, "Eigene Farbe", "AA normaler Text", "Exportieren\u2026", "Kontrast"},
-                 {1, "Custom color", "AA normal text", "Export\u2026", "Contrast"}};
+        const char *list, *paste, *exportHint, *contrastHint;
+    } cases[] = {{2, "Eigene Farbe", "Beliebiger Farbtext", "Exportieren\u2026", "Kontrast"},
+                 {1, "Custom color", "Any color text", "Export\u2026", "Contrast"}};
     for (const auto& c : cases) {
         main.Language(c.language);
         EXPECT_EQ(contrast.CT_List->accessibleName(), QString::fromUtf8(c.list)) << c.language;
-        EXPECT_EQ(contrast.CT_Verdicts[0]->accessibleName(), QString::fromUtf8(c.verdict)) << c.language;
+        EXPECT_EQ(contrast.CT_Paste->accessibleName(), QString::fromUtf8(c.paste)) << c.language;
         EXPECT_EQ(main.PB_Export->accessibleName(), QString::fromUtf8(c.exportHint)) << c.language;
         EXPECT_EQ(main.SB_Contrast->accessibleName(), QString::fromUtf8(c.contrastHint)) << c.language;
     }
