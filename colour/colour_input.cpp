@@ -95,7 +95,8 @@ css::Rgb8 Rgb8Of(const ConversionLists& lists) {
         const std::string& t = lists[0][i];
         int x = 0;
         const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (r.ec == std::errc() && r.ptr == t.data() + t.size() && x >= 0 && x <= 255) v[i] = static_cast<std::uint8_t>(x);
+        if (r.ec == std::errc() && r.ptr == t.data() + t.size() && x >= 0 && x <= 255)
+            v[i] = static_cast<std::uint8_t>(x);
     }
     return {v[0], v[1], v[2]};
 }

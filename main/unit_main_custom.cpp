@@ -23,11 +23,11 @@
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/windows.h"
+#include "main/unit_custom.h"
 #include "prefs/atomic_file.h"
 #include "prefs/message_texts.h"
 #include "store/palette.h"
-#include "gui/windows.h"
-#include "main/unit_custom.h"
 #include "store/unit_base.h"
 
 namespace {
@@ -191,7 +191,9 @@ void Tpmx_main::PB_DeleteClick() {
 namespace {
 
 // A path as the file system takes it: the dialog's text in the local encoding.
-std::filesystem::path LocalPath(const QString& file) { return std::filesystem::path(QFile::encodeName(file).toStdString()); }
+std::filesystem::path LocalPath(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
 
 QString Filter(std::string_view nameKey, const QString& patterns) {
     return ToQ(pm::MessageTexts().Get(nameKey)) + QStringLiteral(" (") + patterns + QLatin1Char(')');
@@ -234,8 +236,8 @@ void Tpmx_main::PB_ImportClick() {
         patterns << QStringLiteral("*.txt");
         QStringList filters{Filter(pm::kPaletteFilesKey, patterns.join(QLatin1Char(' ')))};
         filters << FormatFilters() << Filter(pm::kAllFilesKey, QStringLiteral("*"));
-        const auto choice = pm::gui::seams().fileDialog->OpenFile(
-            this, ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)), filters);
+        const auto choice =
+            pm::gui::seams().fileDialog->OpenFile(this, ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)), filters);
         if (choice.file.isEmpty()) return;
         std::ifstream in(LocalPath(choice.file), std::ios::binary);
         std::ostringstream content;

@@ -149,10 +149,10 @@ std::optional<Format> FormatNamed(std::string_view name) {
 
 std::string_view ExtensionOf(Format format) {
     switch (format) {
-    case Format::Gpl: return ".gpl";
-    case Format::Css: return ".css";
-    case Format::Json: return ".json";
-    case Format::Ase: return ".ase";
+        case Format::Gpl: return ".gpl";
+        case Format::Css: return ".css";
+        case Format::Json: return ".json";
+        case Format::Ase: return ".ase";
     }
     return {};
 }
@@ -162,7 +162,8 @@ ExportTarget ExportTargetFor(std::string_view file, Format chosen) {
     const std::string_view name = slash == std::string_view::npos ? file : file.substr(slash + 1);
     const std::size_t dot = name.find_last_of('.');
     // A leading dot names a hidden file, not an extension.
-    if (dot == std::string_view::npos || dot == 0) return {std::string(file) + std::string(ExtensionOf(chosen)), chosen};
+    if (dot == std::string_view::npos || dot == 0)
+        return {std::string(file) + std::string(ExtensionOf(chosen)), chosen};
     std::string extension(name.substr(dot));
     for (char& c : extension)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

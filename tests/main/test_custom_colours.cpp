@@ -22,9 +22,9 @@
 #include <string>
 
 #include "controls/umEdit.h"
+#include "gui/qt_text.h"
 #include "gui/windows.h"
 #include "main/unit_custom.h"
-#include "gui/qt_text.h"
 #include "store/palette.h"
 #include "store/record_store.h"
 #include "store/unit_base.h"
@@ -370,8 +370,9 @@ TEST_F(CustomColours, AMissingColourFileIsReportedAndNothingIsWritten) {
 // ---- palette files ----
 
 TEST_F(CustomColours, ExportWritesTheStoreInTheChosenFormatAndItReadsBack) {
-    Load("4|Sky Blue|Page header|135|206|235|05.03.2004 14:07:09\r\n"
-         "9|Gr\xC3\xBCn||007|128|000|05.03.2004 14:07:09\r\n");
+    Load(
+        "4|Sky Blue|Page header|135|206|235|05.03.2004 14:07:09\r\n"
+        "9|Gr\xC3\xBCn||007|128|000|05.03.2004 14:07:09\r\n");
     const auto records = pm::store::LoadColours(pm::gui::Stores());
     const char* const extensions[] = {".gpl", ".css", ".json", ".ase"};
     for (int filter = 0; filter < 4; ++filter) {
@@ -424,8 +425,8 @@ TEST_F(CustomColours, ImportAddsEveryColourOfTheFileAndReloadsTheList) {
 
     EXPECT_TRUE(seams.messages.shown.isEmpty());
     EXPECT_EQ(folder.Read(folder.colours()),
-              std::string("4|Sky|light blue|135|206|235|05.03.2004 14:07:09\r\n") +
-                  "5|Orange||255|128|000|" + kStamp + "\r\n" +  //
+              std::string("4|Sky|light blue|135|206|235|05.03.2004 14:07:09\r\n") + "5|Orange||255|128|000|" + kStamp +
+                  "\r\n" +                                       //
                   "6|Color 2||000|000|000|" + kStamp + "\r\n" +  //
                   "7|AB||010|020|030|" + kStamp + "\r\n");
     EXPECT_EQ(folder.Counter("database", "custom"), 8);
@@ -434,8 +435,7 @@ TEST_F(CustomColours, ImportAddsEveryColourOfTheFileAndReloadsTheList) {
     EXPECT_EQ(Row(3), (QStringList{QStringLiteral("7"), QStringLiteral("AB"), QStringLiteral("010"),
                                    QStringLiteral("020"), QStringLiteral("030"), QString()}));
     EXPECT_EQ(seams.fileDialog.lastCaption, QStringLiteral("Import Custom Colors"));
-    EXPECT_EQ(seams.fileDialog.lastFilters.first(),
-              QStringLiteral("Palette Files (*.gpl *.css *.json *.ase *.txt)"));
+    EXPECT_EQ(seams.fileDialog.lastFilters.first(), QStringLiteral("Palette Files (*.gpl *.css *.json *.ase *.txt)"));
     EXPECT_EQ(seams.fileDialog.lastFilters.last(), QStringLiteral("All Files (*)"));
 }
 

@@ -102,8 +102,8 @@ protected:
     Tpmx_contrast contrast;
 
     void SetUp() override {
-        pm::gui::windows() = {&main, &picker, &temhelp, &templ,    &custom, &tmcustom,
-                              &about, &net,   &base,    &settings, &web,    &contrast};
+        pm::gui::windows() = {&main,  &picker, &temhelp, &templ,    &custom, &tmcustom,
+                              &about, &net,    &base,    &settings, &web,    &contrast};
     }
     void TearDown() override {
         pm::gui::windows() = {};

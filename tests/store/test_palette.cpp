@@ -146,10 +146,10 @@ TEST(PaletteExport, FileNameOrChosenFilterDecidesTheFormat) {
         Format want;
     };
     const Case cases[] = {
-        {"/tmp/a/colors", Format::Css, "/tmp/a/colors.css", Format::Css},  // no extension: the filter's
+        {"/tmp/a/colors", Format::Css, "/tmp/a/colors.css", Format::Css},      // no extension: the filter's
         {"/tmp/a/colors.ASE", Format::Gpl, "/tmp/a/colors.ASE", Format::Ase},  // the name wins, any case
         {"/tmp/a/colors.json", Format::Gpl, "/tmp/a/colors.json", Format::Json},
-        {"/tmp/a/colors.txt", Format::Gpl, "/tmp/a/colors.txt", Format::Gpl},  // unknown: kept, filter's format
+        {"/tmp/a/colors.txt", Format::Gpl, "/tmp/a/colors.txt", Format::Gpl},        // unknown: kept, filter's format
         {"/tmp/my.dir/colors", Format::Ase, "/tmp/my.dir/colors.ase", Format::Ase},  // a dot in a folder
         {"/tmp/a/.palette", Format::Json, "/tmp/a/.palette.json", Format::Json},     // a hidden name
     };
