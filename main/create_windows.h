@@ -4,7 +4,7 @@
 
 namespace pm::gui {
 
-// Creates the twelve windows in order (main window first; the splash window
+// Creates the windows in order (main window first; the splash window
 // is made by the main window when it is shown) and fills windows().
 void CreateWindows();
 // Destroys them (tests create and destroy a fresh set per test).

@@ -2,6 +2,7 @@
 #include "main/unit_main.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,11 +219,22 @@ void Tpmx_main::PB_ExportClick() {
         if (choice.file.isEmpty()) return;
         const auto chosen = static_cast<pm::palette::Format>(std::clamp(choice.filter, 0, 3));
         const pm::palette::ExportTarget target = pm::palette::ExportTargetFor(FromQ(choice.file), chosen);
+        // The dialog asked about the name it was given, not about the one
+        // with the extension added.
+        const QString file = ToQ(target.file);
+        if (file != choice.file && QFileInfo::exists(file)) {
+            const QString question =
+                ToQ(pm::MessageTexts().Get(pm::kReplaceFileKey)).replace(QStringLiteral("%s"), file);
+            if (pm::gui::seams().messages->Show(this, pm::gui::MsgIcon::Question,
+                                                ToQ(pm::MessageTexts().Get(pm::kExportCaptionKey)), question,
+                                                pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+                return;
+        }
         // The store as the file holds it now, not as the list last showed it.
         const auto records = pm::StoresNotMadeYet(pm::gui::AppFolders())
                                  ? std::vector<ColourRecord>()
                                  : pm::store::LoadColours(pm::gui::Stores(CustomClock));
-        pm::WriteFileAtomically(LocalPath(ToQ(target.file)), pm::palette::Export(records, target.format));
+        pm::WriteFileAtomically(LocalPath(file), pm::palette::Export(records, target.format));
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
     }

@@ -34,6 +34,7 @@ const std::vector<MessageKey>& MessageKeys() {
         {kFormatFilterKeys[3], "Adobe Swatch Exchange"},
         {kPaletteFilesKey, "Palette Files"},
         {kAllFilesKey, "All Files"},
+        {kReplaceFileKey, "%s already exists. Do you want to replace it?"},
         {kNoPortalKey, "No colour portal answered."},
         {kYesKey, "Yes"},
         {kNoKey, "No"},

@@ -38,6 +38,8 @@ inline constexpr std::string_view kImportCaptionKey = "line-13-02";
 inline constexpr std::string_view kFormatFilterKeys[4] = {"line-13-03", "line-13-04", "line-13-05", "line-13-06"};
 inline constexpr std::string_view kPaletteFilesKey = "line-13-07";
 inline constexpr std::string_view kAllFilesKey = "line-13-08";
+// "%s" is the file name.
+inline constexpr std::string_view kReplaceFileKey = "line-13-09";
 
 class TMessageTexts {
 public:

@@ -407,6 +407,23 @@ TEST_F(CustomColours, ExportWritesTheStoreInTheChosenFormatAndItReadsBack) {
     main.PB_Export->click();
     EXPECT_TRUE(seams.messages.shown.isEmpty());
 
+    // The extension added names a file the dialog did not ask about: asked
+    // here, and kept on No.
+    const std::filesystem::path kept = folder.dir() / "out0.gpl";
+    folder.Write("out0.gpl", "mine");
+    seams.fileDialog.answer = {pm::gui::ToQ((folder.dir() / "out0").string()), 0};
+    seams.messages.answers = {pm::gui::MsgAnswer::No};
+    main.PB_Export->click();
+    ASSERT_EQ(seams.messages.shown.size(), 1);
+    EXPECT_EQ(seams.messages.shown[0].buttons, pm::gui::MsgButtons::YesNo);
+    EXPECT_EQ(seams.messages.shown[0].text,
+              pm::gui::ToQ(kept.string()) + QStringLiteral(" already exists. Do you want to replace it?"));
+    EXPECT_EQ(folder.Read(kept), "mine");
+    seams.messages.answers = {pm::gui::MsgAnswer::Yes};
+    main.PB_Export->click();
+    EXPECT_EQ(folder.Read(kept), pm::palette::Export(records, pm::palette::Format::Gpl));
+    seams.messages.shown.clear();
+
     // A folder that is not there is reported.
     seams.fileDialog.answer = {pm::gui::ToQ((folder.dir() / "gone" / "x.gpl").string()), 0};
     main.PB_Export->click();
