@@ -192,9 +192,8 @@ int RunConvert(Call& call) {
         call.out << json_conversion(lists) << '\n';
         return kOk;
     }
-    static constexpr std::string_view kCaptions[5] = {"RGB [dec]", "RGB [hex]", "HSV", "CMY", "CMYK"};
     for (std::size_t i = 0; i < 5; ++i) {
-        call.out << kCaptions[i] << ':';
+        call.out << Formats()[i].caption << ':';
         for (const auto& v : lists[i]) call.out << ' ' << v;
         call.out << '\n';
     }
@@ -208,9 +207,7 @@ int RunNotations(Call& call) {
     if (call.json) {
         std::string s = "{";
         for (const auto& n : notations) {
-            std::string_view key = n.caption;  // "Delphi:" is keyed "Delphi"
-            if (!key.empty() && key.back() == ':') key.remove_suffix(1);
-            s += (s.size() > 1 ? "," : "") + JsonString(key) + ":" + JsonString(n.text);
+            s += (s.size() > 1 ? "," : "") + JsonString(NotationName(n.caption)) + ":" + JsonString(n.text);
         }
         call.out << s << "}\n";
         return kOk;

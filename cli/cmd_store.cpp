@@ -12,10 +12,6 @@ namespace pm::cli {
 
 namespace {
 
-constexpr std::size_t kTemplateNameLimit = 100;
-constexpr std::size_t kColourNameLimit = 50;
-constexpr std::size_t kDescriptionLimit = 200;
-
 store::Location stores(const Call& call) { return StoreLocation(call.folders()); }
 
 // Per-user folders and their empty stores come with the first write.
@@ -93,7 +89,7 @@ int RunTemplatesList(Call& call) {
 }
 
 int RunTemplatesAdd(Call& call) {
-    check_text("the name", call.operands[0], kTemplateNameLimit);
+    check_text("the name", call.operands[0], store::kTemplateNameLimit);
     store::AddTemplate(stores_for_writing(call), call.operands[0], call.operands[1]);
     return kOk;
 }
@@ -147,8 +143,8 @@ int RunColorsList(Call& call) {
 
 int RunColorsAdd(Call& call) {
     const ConversionLists lists = ToConversionLists(Convert(ColourOperands(call, 2)));
-    check_text("the name", call.operands[0], kColourNameLimit);
-    check_text("the description", call.operands[1], kDescriptionLimit);
+    check_text("the name", call.operands[0], store::kColourNameLimit);
+    check_text("the description", call.operands[1], store::kDescriptionLimit);
     store::AddColour(stores_for_writing(call), call.operands[0], call.operands[1], three_digits(lists[0][0]),
                      three_digits(lists[0][1]), three_digits(lists[0][2]));
     return kOk;

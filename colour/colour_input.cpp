@@ -9,11 +9,11 @@ namespace pm {
 
 const std::array<FormatInfo, 5>& Formats() {
     static const std::array<FormatInfo, 5> formats{{
-        {InputFormat::RgbDec, "rgb", colour::Model::Rgb, 3, {'R', 'G', 'B', 0}, {255, 255, 255, 0}, false},
-        {InputFormat::RgbHex, "hex", colour::Model::Rgb, 3, {'R', 'G', 'B', 0}, {255, 255, 255, 0}, true},
-        {InputFormat::Hsv, "hsv", colour::Model::Hsv, 3, {'H', 'S', 'V', 0}, {360, 100, 255, 0}, false},
-        {InputFormat::Cmy, "cmy", colour::Model::Cmy, 3, {'C', 'M', 'Y', 0}, {100, 100, 100, 0}, false},
-        {InputFormat::Cmyk, "cmyk", colour::Model::Cmyk, 4, {'C', 'M', 'Y', 'K'}, {100, 100, 100, 100}, false},
+        {InputFormat::RgbDec, "rgb", "RGB [dec]", colour::Model::Rgb, 3, {'R', 'G', 'B', 0}, {255, 255, 255, 0}, false},
+        {InputFormat::RgbHex, "hex", "RGB [hex]", colour::Model::Rgb, 3, {'R', 'G', 'B', 0}, {255, 255, 255, 0}, true},
+        {InputFormat::Hsv, "hsv", "HSV", colour::Model::Hsv, 3, {'H', 'S', 'V', 0}, {360, 100, 255, 0}, false},
+        {InputFormat::Cmy, "cmy", "CMY", colour::Model::Cmy, 3, {'C', 'M', 'Y', 0}, {100, 100, 100, 0}, false},
+        {InputFormat::Cmyk, "cmyk", "CMYK", colour::Model::Cmyk, 4, {'C', 'M', 'Y', 'K'}, {100, 100, 100, 100}, false},
     }};
     return formats;
 }

@@ -17,7 +17,8 @@ enum class InputFormat { RgbDec, RgbHex, Hsv, Cmy, Cmyk };
 
 struct FormatInfo {
     InputFormat format;
-    std::string_view name;  // as typed by scripts: "rgb", "hex", ...
+    std::string_view name;     // as typed by scripts: "rgb", "hex", ...
+    std::string_view caption;  // as the windows and pmx show it: "RGB [dec]", ...
     colour::Model model;
     int channels;
     std::array<char, 4> letters;

@@ -4,18 +4,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/qt_widgets.h"
 #include "gui/design_colours.h"
 #include "gui/qt_font.h"
 #include "gui/windows.h"
 #include "info/info_art.h"
+#include "pigmenta/version.h"
 
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place, int pixelSize, bool bold) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(place);
+    QLabel* l = pm::gui::PlainLabel(parent, name, text, place);
     QFont f = pm::gui::ProgramFont();
     f.setPixelSize(pixelSize);
     f.setBold(bold);
@@ -50,7 +49,7 @@ Tpmx_about::Tpmx_about(QWidget* parent)
     // The text column runs from 152 to 464.
     Label1 = MakeLabel(this, "Label1", QStringLiteral("PIGMENTA"), QRect(152, 8, 200, 24), 19, true);
     pm::gui::SetDesignTextColour(Label1, Qt::red);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("1.3.0.0"), QRect(152, 34, 312, 14), 11, true);
+    Label2 = MakeLabel(this, "Label2", QLatin1String(pm::kLongVersion), QRect(152, 34, 312, 14), 11, true);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Bevel1 = MakeRule(this, "Bevel1", QRect(152, 52, 312, 2));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("MARLOWEN"), QRect(152, 58, 312, 15), 12, true);

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -79,24 +80,18 @@ void Tpmx_help::OpenContents(const std::filesystem::path& index) {
 }
 
 void Tpmx_help::HL_ContentsClick() {
-    try {
-        OpenContents(index_);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { OpenContents(index_); });
 }
 
 void Tpmx_help::Follow(const QUrl& url) {
-    try {
+    pm::gui::Guarded(this, [&] {
         const QUrl target = HL_Browser->source().resolved(url);
         if (target.isLocalFile() || target.isRelative()) {
             HL_Browser->setSource(target);
         } else if (auto* opener = pm::gui::seams().opener) {
             opener->OpenUrl(target);
         }
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 namespace pm::gui {

@@ -10,7 +10,9 @@
 #include <exception>
 #include <string_view>
 
+#include "controls/qt_widgets.h"
 #include "gui/design_colours.h"
+#include "gui/guarded.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -38,11 +40,9 @@ void TLnkLabel::SetFontColor(const QColor& colour) { pm::gui::SetDesignTextColou
 QColor TLnkLabel::FontColor() const { return pm::gui::DesignTextColour(this); }
 
 void TLnkLabel::Click() {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (auto* opener = pm::gui::seams().opener) opener->OpenUrl(QUrl(Link, QUrl::StrictMode));
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
     LeaveFontColor = VisitedColor;
     SetFontColor(underMouse() ? EnterFontColor : LeaveFontColor);
 }
@@ -73,14 +73,6 @@ void TLnkLabel::keyPressEvent(QKeyEvent* event) {
 // ---- Tpmx_net -----------------------------------------------------------------
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(place);
-    return l;
-}
 
 TLnkLabel* MakeLink(QWidget* parent, const char* name, const QString& link, const QString& caption, QRect place) {
     auto* l = new TLnkLabel(parent);
@@ -129,7 +121,7 @@ Tpmx_net::Tpmx_net(QWidget* parent)
     };
     int y = 20;
     for (const WebRow& r : rows) {
-        *r.label = MakeLabel(IN_Web, r.name, QLatin1String(r.text), QRect(12, y, 296, 14));
+        *r.label = pm::gui::PlainLabel(IN_Web, r.name, QLatin1String(r.text), QRect(12, y, 296, 14));
         const QString address = WebAddress(r.path);
         *r.link = MakeLink(IN_Web, r.linkName, address, address, QRect(24, y + 15, 284, 15));
         y += 36;
@@ -138,7 +130,7 @@ Tpmx_net::Tpmx_net(QWidget* parent)
     IN_Email = new QGroupBox(QStringLiteral("Email: "), this);
     IN_Email->setObjectName(QStringLiteral("IN_Email"));
     IN_Email->setGeometry(8, 172, 320, 54);
-    IN_Email_Pmx = MakeLabel(IN_Email, "IN_Email_Pmx", QStringLiteral("Pigmenta:"), QRect(12, 18, 296, 14));
+    IN_Email_Pmx = pm::gui::PlainLabel(IN_Email, "IN_Email_Pmx", QStringLiteral("Pigmenta:"), QRect(12, 18, 296, 14));
     IN_Email_Pmx_Link = MakeLink(IN_Email, "IN_Email_Pmx_Link", QStringLiteral("mailto:") + MailAddress(),
                                  MailAddress(), QRect(24, 33, 284, 15));
 

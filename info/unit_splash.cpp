@@ -9,6 +9,7 @@
 
 #include "gui/qt_font.h"
 #include "info/info_art.h"
+#include "pigmenta/version.h"
 
 Tpmx_splash::Tpmx_splash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("pmx_splash"));
@@ -22,7 +23,7 @@ Tpmx_splash::Tpmx_splash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Q
     Image1->setGeometry(0, 0, 360, 202);
     Image1->setPixmap(picture);
 
-    VerString = new QLabel(QStringLiteral("version: 1.3"), this);
+    VerString = new QLabel(QStringLiteral("version: ") + QLatin1String(pm::kShortVersion), this);
     VerString->setObjectName(QStringLiteral("VerString"));
     VerString->setTextFormat(Qt::PlainText);
     VerString->setGeometry(284, 184, 69, 13);

@@ -8,15 +8,12 @@
 #include "gui/qt_font.h"
 #include "gui/windows.h"
 #include "main/unit_main.h"
+#include "store/record_store.h"
 
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(x, y, 110, 13);
-    return label;
+    return pm::gui::PlainLabel(parent, name, text, QRect(x, y, 110, 13));
 }
 
 }  // namespace
@@ -36,12 +33,12 @@ Tpmx_custom::Tpmx_custom(QWidget* parent) : QDialog(parent) {
     CC_Name->setObjectName(QStringLiteral("CC_Name"));
     CC_Name->setGeometry(120, 8, 201, 21);
     // "|" separates the fields of a record and a line break ends it.
-    pm::gui::SetFieldRule(CC_Name, {50, true});
+    pm::gui::SetFieldRule(CC_Name, {pm::store::kColourNameLimit, true});
 
     CC_Desc = new QLineEdit(this);
     CC_Desc->setObjectName(QStringLiteral("CC_Desc"));
     CC_Desc->setGeometry(120, 32, 201, 21);
-    pm::gui::SetFieldRule(CC_Desc, {200, true});
+    pm::gui::SetFieldRule(CC_Desc, {pm::store::kDescriptionLimit, true});
 
     CC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     CC_Cancel->setObjectName(QStringLiteral("CC_Cancel"));

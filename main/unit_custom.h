@@ -17,7 +17,7 @@ public:
 
     QLabel* CC_Name_Label = nullptr;
     QLabel* CC_Desc_Label = nullptr;
-    QLineEdit* CC_Name = nullptr;  // at most 50 characters
+    QLineEdit* CC_Name = nullptr;  // at most kColourNameLimit characters
     QLineEdit* CC_Desc = nullptr;  // at most 200 characters
     QPushButton* CC_Cancel = nullptr;
     QPushButton* CC_Ok = nullptr;  // default button

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -30,10 +32,12 @@
 #include "controls/umEdit.h"
 #include "gui/app_paths.h"
 #include "gui/design_colours.h"
+#include "gui/guarded.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "output/notations.h"
+#include "pigmenta/version.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
 
@@ -77,12 +81,125 @@ QGroupBox* Group(QWidget* parent, const char* name, const char* title, int x, in
 // A label such as "[128]": the characters between the brackets.
 QString Inner(const QLabel* l, int count) { return l->text().mid(1, count); }
 
+// The main window's controls of each format, in the order of the formats'
+// table: the edit panel and its caption, the fields (named prefix_letter,
+// their spin buttons prefix_letter_Spin) and the conversion row (prefix_letter).
+struct FormatControls {
+    const char* panel;
+    const char* caption;
+    const char* fields;
+    const char* row;
+    QWidget* Tpmx_main::*panelMember;
+    QLabel* Tpmx_main::*captionMember;
+    std::array<TumNumberEdit * Tpmx_main::*, 4> field;
+    std::array<TUpDown * Tpmx_main::*, 4> spin;
+    std::array<QLabel * Tpmx_main::*, 4> label;
+    std::array<void (Tpmx_main::*)(QObject*), 4> change;
+    std::array<void (Tpmx_main::*)(int), 4> spinClick;
+};
+
+using M = Tpmx_main;
+const std::array<FormatControls, 5> kFormatControls{{
+    {"CE_Panel_RgbD",
+     "CE_Rgb_Label",
+     "CE_Rgb",
+     "CC_RgbDec",
+     &M::CE_Panel_RgbD,
+     &M::CE_Rgb_Label,
+     {&M::CE_Rgb_R, &M::CE_Rgb_G, &M::CE_Rgb_B, nullptr},
+     {&M::CE_Rgb_R_Spin, &M::CE_Rgb_G_Spin, &M::CE_Rgb_B_Spin, nullptr},
+     {&M::CC_RgbDec_R, &M::CC_RgbDec_G, &M::CC_RgbDec_B, nullptr},
+     {&M::CE_Rgb_RChange, &M::CE_Rgb_GChange, &M::CE_Rgb_BChange, nullptr},
+     {&M::CE_Rgb_R_SpinClick, &M::CE_Rgb_G_SpinClick, &M::CE_Rgb_B_SpinClick, nullptr}},
+    {"CE_Panel_RgbH",
+     "CE_RgbH_Label",
+     "CE_RgbH",
+     "CC_RgbHex",
+     &M::CE_Panel_RgbH,
+     &M::CE_RgbH_Label,
+     {&M::CE_RgbH_R, &M::CE_RgbH_G, &M::CE_RgbH_B, nullptr},
+     {&M::CE_RgbH_R_Spin, &M::CE_RgbH_G_Spin, &M::CE_RgbH_B_Spin, nullptr},
+     {&M::CC_RgbHex_R, &M::CC_RgbHex_G, &M::CC_RgbHex_B, nullptr},
+     {&M::CE_RgbH_RChange, &M::CE_RgbH_GChange, &M::CE_RgbH_BChange, nullptr},
+     {&M::CE_RgbH_R_SpinClick, &M::CE_RgbH_G_SpinClick, &M::CE_RgbH_B_SpinClick, nullptr}},
+    {"CE_Panel_Hsv",
+     "CE_Hsv_Label",
+     "CE_Hsv",
+     "CC_Hsv",
+     &M::CE_Panel_Hsv,
+     &M::CE_Hsv_Label,
+     {&M::CE_Hsv_H, &M::CE_Hsv_S, &M::CE_Hsv_V, nullptr},
+     {&M::CE_Hsv_H_Spin, &M::CE_Hsv_S_Spin, &M::CE_Hsv_V_Spin, nullptr},
+     {&M::CC_Hsv_H, &M::CC_Hsv_S, &M::CC_Hsv_V, nullptr},
+     {&M::CE_Hsv_HChange, &M::CE_Hsv_SChange, &M::CE_Hsv_VChange, nullptr},
+     {&M::CE_Hsv_H_SpinClick, &M::CE_Hsv_S_SpinClick, &M::CE_Hsv_V_SpinClick, nullptr}},
+    {"CE_Panel_Cmy",
+     "CE_Cmy_Label",
+     "CE_Cmy",
+     "CC_Cmy",
+     &M::CE_Panel_Cmy,
+     &M::CE_Cmy_Label,
+     {&M::CE_Cmy_C, &M::CE_Cmy_M, &M::CE_Cmy_Y, nullptr},
+     {&M::CE_Cmy_C_Spin, &M::CE_Cmy_M_Spin, &M::CE_Cmy_Y_Spin, nullptr},
+     {&M::CC_Cmy_C, &M::CC_Cmy_M, &M::CC_Cmy_Y, nullptr},
+     {&M::CE_Cmy_CChange, &M::CE_Cmy_MChange, &M::CE_Cmy_YChange, nullptr},
+     {&M::CE_Cmy_C_SpinClick, &M::CE_Cmy_M_SpinClick, &M::CE_Cmy_Y_SpinClick, nullptr}},
+    {"CE_Panel_Cmyk",
+     "CE_Cmyk_Label",
+     "CE_Cmyk",
+     "CC_Cmyk",
+     &M::CE_Panel_Cmyk,
+     &M::CE_Cmyk_Label,
+     {&M::CE_Cmyk_C, &M::CE_Cmyk_M, &M::CE_Cmyk_Y, &M::CE_Cmyk_K},
+     {&M::CE_Cmyk_C_Spin, &M::CE_Cmyk_M_Spin, &M::CE_Cmyk_Y_Spin, &M::CE_Cmyk_K_Spin},
+     {&M::CC_Cmyk_C, &M::CC_Cmyk_M, &M::CC_Cmyk_Y, &M::CC_Cmyk_K},
+     {&M::CE_Cmyk_CChange, &M::CE_Cmyk_MChange, &M::CE_Cmyk_YChange, &M::CE_Cmyk_KChange},
+     {&M::CE_Cmyk_C_SpinClick, &M::CE_Cmyk_M_SpinClick, &M::CE_Cmyk_Y_SpinClick, &M::CE_Cmyk_K_SpinClick}},
+}};
+
+// The output field and copy button of each notation, in the order of the
+// notations' captions.
+struct NotationControls {
+    const char* edit;
+    const char* button;
+    TumEdit* Tpmx_main::*editMember;
+    QToolButton* Tpmx_main::*buttonMember;
+    void (Tpmx_main::*click)();
+};
+const std::array<NotationControls, 6> kNotationControls{{
+    {"FO_Delphi_Edit", "FO_Delphi_Button", &M::FO_Delphi_Edit, &M::FO_Delphi_Button, &M::FO_Delphi_ButtonClick},
+    {"FO_C_Edit", "FO_C_Button", &M::FO_C_Edit, &M::FO_C_Button, &M::FO_C_ButtonClick},
+    {"FO_VB_Edit", "FO_VB_Button", &M::FO_VB_Edit, &M::FO_VB_Button, &M::FO_VB_ButtonClick},
+    {"FO_Java_Edit", "FO_Java_Button", &M::FO_Java_Edit, &M::FO_Java_Button, &M::FO_Java_ButtonClick},
+    {"FO_Html_Edit", "FO_Html_Button", &M::FO_Html_Edit, &M::FO_Html_Button, &M::FO_Html_ButtonClick},
+    {"FO_Php_Edit", "FO_Php_Button", &M::FO_Php_Edit, &M::FO_Php_Button, &M::FO_Php_ButtonClick},
+}};
+static_assert(kNotationControls.size() == pm::kNotationCaptions.size());
+
+// The three template slots: a list, its output and its copy button.
+struct SlotControls {
+    const char* combo;
+    QComboBox* Tpmx_main::*comboMember;
+    QLineEdit* Tpmx_main::*outMember;
+    QToolButton* Tpmx_main::*buttonMember;
+    void (Tpmx_main::*change)();
+    void (Tpmx_main::*click)();
+};
+const std::array<SlotControls, 3> kSlotControls{{
+    {"TO_Template_One", &M::TO_Template_One, &M::TO_Template_One_Out, &M::TO_Template_One_Button,
+     &M::TO_Template_OneChange, &M::TO_Template_One_ButtonClick},
+    {"TO_Template_Two", &M::TO_Template_Two, &M::TO_Template_Two_Out, &M::TO_Template_Two_Button,
+     &M::TO_Template_TwoChange, &M::TO_Template_Two_ButtonClick},
+    {"TO_Template_Three", &M::TO_Template_Three, &M::TO_Template_Three_Out, &M::TO_Template_Three_Button,
+     &M::TO_Template_ThreeChange, &M::TO_Template_Three_ButtonClick},
+}};
+
 }  // namespace
 
 Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
     InitIconResources();
     setObjectName(QStringLiteral("pmx_main"));
-    setWindowTitle(QStringLiteral("Pigmenta 1.3"));
+    setWindowTitle(QStringLiteral("Pigmenta ") + QLatin1String(pm::kShortVersion));
     // Fixed size: single border, minimise but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -94,11 +211,7 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, SB_Help, &QToolButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, TB_Exit,
             &QToolButton::click);
-    try {
-        FormCreate();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { FormCreate(); });
 }
 
 Tpmx_main::~Tpmx_main() = default;
@@ -107,161 +220,121 @@ Tpmx_main::~Tpmx_main() = default;
 
 void Tpmx_main::BuildWindow() {
     // Created in the order of the keyboard's tab chain.
+    BuildColourEdit();
+    BuildColourConversion();
+    BuildFormatOutput();
+    BuildTemplateOutput();
+    BuildCustomColours();
+    BuildToolBar();
+    BuildToolsStrip();
+    BuildPickerPanel();
 
-    // Color Edit
+    // The keyboard starts at the format list.
+    CE_Format->setFocus();
+
+    for (QToolButton* b : findChildren<QToolButton*>()) {
+        if (qobject_cast<TUpDown*>(b->parentWidget())) continue;
+        b->installEventFilter(this);
+    }
+}
+
+void Tpmx_main::AddButtons(QWidget* parent, int size, std::initializer_list<ButtonSpec> buttons) {
+    for (const ButtonSpec& b : buttons) {
+        QToolButton* button = FlatButton(parent, b.name, b.x, b.y, size, b.icon, b.hint);
+        this->*b.member = button;
+        connect(button, &QToolButton::clicked, this, b.click);
+    }
+}
+
+void Tpmx_main::BuildColourEdit() {
     ColorEdit = Group(this, "ColorEdit", "Color Edit: ", 48, 46, 281, 121);
     CE_Format_Name = Label(ColorEdit, "CE_Format_Name", QStringLiteral("Color Format:"), 8, 18, 84, 21);
     CE_Format = new QComboBox(ColorEdit);
     CE_Format->setObjectName(QStringLiteral("CE_Format"));
     CE_Format->setGeometry(94, 18, 150, 21);
-    for (const char* entry : {"RGB [dec]", "RGB [hex]", "HSV", "CMY", "CMYK"}) CE_Format->addItem(QLatin1String(entry));
+    for (const pm::FormatInfo& f : pm::Formats()) CE_Format->addItem(ToQ(f.caption));
     CE_Format->setCurrentIndex(0);
     CE_Format_Name->setBuddy(CE_Format);
     CE_Select = FlatButton(ColorEdit, "CE_Select", 250, 17, 22, "select", "Select this Format");
 
-    struct PanelSpec {
-        const char* name;
-        const char* label;
-        const char* format;
-        const char* letters;
-    };
-    const PanelSpec panels[5] = {{"CE_Panel_RgbD", "CE_Rgb_Label", "RGB [dec]", "RGB"},
-                                 {"CE_Panel_RgbH", "CE_RgbH_Label", "RGB [hex]", "RGB"},
-                                 {"CE_Panel_Hsv", "CE_Hsv_Label", "HSV", "HSV"},
-                                 {"CE_Panel_Cmy", "CE_Cmy_Label", "CMY", "CMY"},
-                                 {"CE_Panel_Cmyk", "CE_Cmyk_Label", "CMYK", "CMYK"}};
-    QWidget** panelMembers[5] = {&CE_Panel_RgbD, &CE_Panel_RgbH, &CE_Panel_Hsv, &CE_Panel_Cmy, &CE_Panel_Cmyk};
-    QLabel** labelMembers[5] = {&CE_Rgb_Label, &CE_RgbH_Label, &CE_Hsv_Label, &CE_Cmy_Label, &CE_Cmyk_Label};
-    TumNumberEdit** fieldMembers[5][4] = {{&CE_Rgb_R, &CE_Rgb_G, &CE_Rgb_B, nullptr},
-                                          {&CE_RgbH_R, &CE_RgbH_G, &CE_RgbH_B, nullptr},
-                                          {&CE_Hsv_H, &CE_Hsv_S, &CE_Hsv_V, nullptr},
-                                          {&CE_Cmy_C, &CE_Cmy_M, &CE_Cmy_Y, nullptr},
-                                          {&CE_Cmyk_C, &CE_Cmyk_M, &CE_Cmyk_Y, &CE_Cmyk_K}};
-    TUpDown** spinMembers[5][4] = {{&CE_Rgb_R_Spin, &CE_Rgb_G_Spin, &CE_Rgb_B_Spin, nullptr},
-                                   {&CE_RgbH_R_Spin, &CE_RgbH_G_Spin, &CE_RgbH_B_Spin, nullptr},
-                                   {&CE_Hsv_H_Spin, &CE_Hsv_S_Spin, &CE_Hsv_V_Spin, nullptr},
-                                   {&CE_Cmy_C_Spin, &CE_Cmy_M_Spin, &CE_Cmy_Y_Spin, nullptr},
-                                   {&CE_Cmyk_C_Spin, &CE_Cmyk_M_Spin, &CE_Cmyk_Y_Spin, &CE_Cmyk_K_Spin}};
-    const int maxima[5][4] = {
-        {255, 255, 255, 0}, {255, 255, 255, 0}, {360, 100, 255, 0}, {100, 100, 100, 0}, {100, 100, 100, 100}};
-    const char* fieldNames[5][4] = {{"CE_Rgb_R", "CE_Rgb_G", "CE_Rgb_B", nullptr},
-                                    {"CE_RgbH_R", "CE_RgbH_G", "CE_RgbH_B", nullptr},
-                                    {"CE_Hsv_H", "CE_Hsv_S", "CE_Hsv_V", nullptr},
-                                    {"CE_Cmy_C", "CE_Cmy_M", "CE_Cmy_Y", nullptr},
-                                    {"CE_Cmyk_C", "CE_Cmyk_M", "CE_Cmyk_Y", "CE_Cmyk_K"}};
-
     QFont letterFont = pm::gui::ProgramFont();
     letterFont.setPixelSize(17);
     letterFont.setBold(true);
-    for (int p = 0; p < 5; ++p) {
+    for (std::size_t p = 0; p < kFormatControls.size(); ++p) {
+        const pm::FormatInfo& format = pm::Formats()[p];
+        const FormatControls& names = kFormatControls[p];
         auto* panel = new QWidget(ColorEdit);
-        panel->setObjectName(QLatin1String(panels[p].name));
+        panel->setObjectName(QLatin1String(names.panel));
         panel->setGeometry(8, 44, 265, 71);
-        *panelMembers[p] = panel;
+        this->*names.panelMember = panel;
 
         auto* strip = new QFrame(panel);
         strip->setGeometry(0, 0, 265, 17);
         strip->setAutoFillBackground(true);
         pm::gui::SetWindowShade(strip, 106);
-        auto* caption = Label(strip, panels[p].label, QStringLiteral("Selected Color Format:"), 4, 0, 170, 17);
+        auto* caption = Label(strip, names.caption, QStringLiteral("Selected Color Format:"), 4, 0, 170, 17);
         SetTextColour(caption, kRed, true);
-        *labelMembers[p] = caption;
-        auto* format =
-            Label(strip, nullptr, QLatin1String(panels[p].format), 170, 0, 91, 17, Qt::AlignRight | Qt::AlignVCenter);
-        format->setObjectName(QStringLiteral("%1_Format").arg(QLatin1String(panels[p].label)));
-        SetTextColour(format, kBlue, true);
+        this->*names.captionMember = caption;
+        auto* shown = Label(strip, nullptr, ToQ(format.caption), 170, 0, 91, 17, Qt::AlignRight | Qt::AlignVCenter);
+        shown->setObjectName(QStringLiteral("%1_Format").arg(QLatin1String(names.caption)));
+        SetTextColour(shown, kBlue, true);
 
-        const int n = p == 4 ? 4 : 3;
+        const int n = format.channels;
         const int step = n == 3 ? 92 : 68;
         const int left = (265 - ((n - 1) * step + 56)) / 2;
         for (int c = 0; c < n; ++c) {
             const int x = left + c * step;
-            auto* letter =
-                Label(panel, nullptr, QString(QLatin1Char(panels[p].letters[c])), x, 20, 41, 20, Qt::AlignCenter);
-            letter->setFont(letterFont);
+            const QChar letter = QLatin1Char(format.letters[static_cast<std::size_t>(c)]);
+            const int maximum = format.maxima[static_cast<std::size_t>(c)];
+            auto* letterLabel = Label(panel, nullptr, QString(letter), x, 20, 41, 20, Qt::AlignCenter);
+            letterLabel->setFont(letterFont);
 
             auto* field = new TumNumberEdit(panel);
-            field->setObjectName(QLatin1String(fieldNames[p][c]));
+            field->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names.fields)).arg(letter));
             field->setGeometry(x, 44, 41, 21);
-            field->setMaxLength(p == 1 ? 2 : 3);
+            field->setMaxLength(format.hexadecimal ? 2 : 3);
             field->SetAlignment(TAlignment::taRightJustify);
-            field->SetKind(p == 1 ? TumNumberEditKind::neHex : TumNumberEditKind::neDec);
-            field->SetMaxValue(maxima[p][c]);
+            field->SetKind(format.hexadecimal ? TumNumberEditKind::neHex : TumNumberEditKind::neDec);
+            field->SetMaxValue(maximum);
             field->SetValue(0);
             field->installEventFilter(this);
-            *fieldMembers[p][c] = field;
+            this->*names.field[c] = field;
+            // One handler per field and per spin button.
+            connect(field, &TumNumberEdit::OnChange, this, names.change[c]);
 
             auto* spin = new TUpDown(panel);
-            spin->setObjectName(QStringLiteral("%1_Spin").arg(QLatin1String(fieldNames[p][c])));
+            spin->setObjectName(QStringLiteral("%1_Spin").arg(field->objectName()));
             spin->setGeometry(x + 41, 44, 15, 21);
-            spin->SetRange(0, maxima[p][c]);
-            *spinMembers[p][c] = spin;
+            spin->SetRange(0, maximum);
+            this->*names.spin[c] = spin;
+            connect(spin, &TUpDown::Click, this, names.spinClick[c]);
         }
         panel->setVisible(p == 0);
     }
-    // One handler per field and per spin button.
-    connect(CE_Rgb_R, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Rgb_RChange);
-    connect(CE_Rgb_G, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Rgb_GChange);
-    connect(CE_Rgb_B, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Rgb_BChange);
-    connect(CE_RgbH_R, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_RgbH_RChange);
-    connect(CE_RgbH_G, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_RgbH_GChange);
-    connect(CE_RgbH_B, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_RgbH_BChange);
-    connect(CE_Hsv_H, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Hsv_HChange);
-    connect(CE_Hsv_S, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Hsv_SChange);
-    connect(CE_Hsv_V, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Hsv_VChange);
-    connect(CE_Cmy_C, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Cmy_CChange);
-    connect(CE_Cmy_M, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Cmy_MChange);
-    connect(CE_Cmy_Y, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Cmy_YChange);
-    connect(CE_Cmyk_C, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Cmyk_CChange);
-    connect(CE_Cmyk_M, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Cmyk_MChange);
-    connect(CE_Cmyk_Y, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Cmyk_YChange);
-    connect(CE_Cmyk_K, &TumNumberEdit::OnChange, this, &Tpmx_main::CE_Cmyk_KChange);
-    connect(CE_Rgb_R_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Rgb_R_SpinClick);
-    connect(CE_Rgb_G_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Rgb_G_SpinClick);
-    connect(CE_Rgb_B_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Rgb_B_SpinClick);
-    connect(CE_RgbH_R_Spin, &TUpDown::Click, this, &Tpmx_main::CE_RgbH_R_SpinClick);
-    connect(CE_RgbH_G_Spin, &TUpDown::Click, this, &Tpmx_main::CE_RgbH_G_SpinClick);
-    connect(CE_RgbH_B_Spin, &TUpDown::Click, this, &Tpmx_main::CE_RgbH_B_SpinClick);
-    connect(CE_Hsv_H_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Hsv_H_SpinClick);
-    connect(CE_Hsv_S_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Hsv_S_SpinClick);
-    connect(CE_Hsv_V_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Hsv_V_SpinClick);
-    connect(CE_Cmy_C_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Cmy_C_SpinClick);
-    connect(CE_Cmy_M_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Cmy_M_SpinClick);
-    connect(CE_Cmy_Y_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Cmy_Y_SpinClick);
-    connect(CE_Cmyk_C_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Cmyk_C_SpinClick);
-    connect(CE_Cmyk_M_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Cmyk_M_SpinClick);
-    connect(CE_Cmyk_Y_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Cmyk_Y_SpinClick);
-    connect(CE_Cmyk_K_Spin, &TUpDown::Click, this, &Tpmx_main::CE_Cmyk_K_SpinClick);
     // Only a pick by the user: showing a panel selects its entry by code.
     connect(CE_Format, &QComboBox::activated, this, &Tpmx_main::CE_FormatChange);
     connect(CE_Select, &QToolButton::clicked, this, &Tpmx_main::CE_SelectClick);
+}
 
-    // Color Conversion
+void Tpmx_main::BuildColourConversion() {
     ColorConv = Group(this, "ColorConv", "Color Conversion: ", 336, 46, 281, 121);
-    {
-        const char* captions[5] = {"RGB [dec]:", "RGB [hex]:", "HSV:", "CMY:", "CMYK:"};
-        QLabel** rows[5][4] = {{&CC_RgbDec_R, &CC_RgbDec_G, &CC_RgbDec_B, nullptr},
-                               {&CC_RgbHex_R, &CC_RgbHex_G, &CC_RgbHex_B, nullptr},
-                               {&CC_Hsv_H, &CC_Hsv_S, &CC_Hsv_V, nullptr},
-                               {&CC_Cmy_C, &CC_Cmy_M, &CC_Cmy_Y, nullptr},
-                               {&CC_Cmyk_C, &CC_Cmyk_M, &CC_Cmyk_Y, &CC_Cmyk_K}};
-        const char* names[5][4] = {{"CC_RgbDec_R", "CC_RgbDec_G", "CC_RgbDec_B", nullptr},
-                                   {"CC_RgbHex_R", "CC_RgbHex_G", "CC_RgbHex_B", nullptr},
-                                   {"CC_Hsv_H", "CC_Hsv_S", "CC_Hsv_V", nullptr},
-                                   {"CC_Cmy_C", "CC_Cmy_M", "CC_Cmy_Y", nullptr},
-                                   {"CC_Cmyk_C", "CC_Cmyk_M", "CC_Cmyk_Y", "CC_Cmyk_K"}};
-        // Values end at one right edge; the CMYK row starts a column earlier.
-        const int columnWidth = 36;
-        const int right = 226;
-        for (int r = 0; r < 5; ++r) {
-            const int y = 19 + r * 19;
-            Label(ColorConv, nullptr, QLatin1String(captions[r]), 8, y, 72, 15);
-            const int n = r == 4 ? 4 : 3;
-            for (int c = 0; c < n; ++c) {
-                const int x = right - (n - c) * columnWidth;
-                *rows[r][c] = Label(ColorConv, names[r][c], r == 1 ? QStringLiteral("[00]") : QStringLiteral("[000]"),
-                                    x, y, columnWidth, 15, Qt::AlignRight | Qt::AlignVCenter);
-            }
+    // Values end at one right edge; the CMYK row starts a column earlier.
+    const int columnWidth = 36;
+    const int right = 226;
+    for (std::size_t r = 0; r < kFormatControls.size(); ++r) {
+        const pm::FormatInfo& format = pm::Formats()[r];
+        const int y = 19 + static_cast<int>(r) * 19;
+        Label(ColorConv, nullptr, ToQ(format.caption) + QLatin1Char(':'), 8, y, 72, 15);
+        const int n = format.channels;
+        for (int c = 0; c < n; ++c) {
+            const int x = right - (n - c) * columnWidth;
+            const QString name = QStringLiteral("%1_%2")
+                                     .arg(QLatin1String(kFormatControls[r].row))
+                                     .arg(QLatin1Char(format.letters[static_cast<std::size_t>(c)]));
+            this->*kFormatControls[r].label[c] =
+                Label(ColorConv, name.toLatin1().constData(),
+                      format.hexadecimal ? QStringLiteral("[00]") : QStringLiteral("[000]"), x, y, columnWidth, 15,
+                      Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     CC_Color = new TShape(ColorConv);
@@ -272,96 +345,74 @@ void Tpmx_main::BuildWindow() {
     CC_Color->setToolTip(QStringLiteral("Click To Select Color"));
     CC_Color->SetKeyboardPress(true);
     connect(CC_Color, &TShape::MouseDown, this, &Tpmx_main::CC_ColorMouseDown);
+}
 
-    // Format Output
+void Tpmx_main::BuildFormatOutput() {
     FormatOut = Group(this, "FormatOut", "Format Output: ", 48, 170, 281, 156);
-    {
-        const char* captions[6] = {"Delphi:", "C / C++:", "Visual Basic:", "Java:", "HTML / CSS:", "PHP / GD:"};
-        const char* edits[6] = {"FO_Delphi_Edit", "FO_C_Edit",    "FO_VB_Edit",
-                                "FO_Java_Edit",   "FO_Html_Edit", "FO_Php_Edit"};
-        const char* buttons[6] = {"FO_Delphi_Button", "FO_C_Button",    "FO_VB_Button",
-                                  "FO_Java_Button",   "FO_Html_Button", "FO_Php_Button"};
-        TumEdit** editMembers[6] = {&FO_Delphi_Edit, &FO_C_Edit,    &FO_VB_Edit,
-                                    &FO_Java_Edit,   &FO_Html_Edit, &FO_Php_Edit};
-        QToolButton** buttonMembers[6] = {&FO_Delphi_Button, &FO_C_Button,    &FO_VB_Button,
-                                          &FO_Java_Button,   &FO_Html_Button, &FO_Php_Button};
-        for (int i = 0; i < 6; ++i) {
-            const int y = 18 + i * 22;
-            Label(FormatOut, nullptr, QLatin1String(captions[i]), 8, y, 108, 21);
-            auto* e = new TumEdit(FormatOut);
-            e->setObjectName(QLatin1String(edits[i]));
-            e->setGeometry(120, y, 121, 21);
-            e->setReadOnly(true);
-            e->SetAlignment(TAlignment::taRightJustify);
-            *editMembers[i] = e;
-            *buttonMembers[i] = FlatButton(FormatOut, buttons[i], 245, y - 1, 22, "copy", "Copy Output");
-        }
+    for (std::size_t i = 0; i < kNotationControls.size(); ++i) {
+        const NotationControls& names = kNotationControls[i];
+        const int y = 18 + static_cast<int>(i) * 22;
+        Label(FormatOut, nullptr, ToQ(pm::kNotationCaptions[i]), 8, y, 108, 21);
+        auto* e = new TumEdit(FormatOut);
+        e->setObjectName(QLatin1String(names.edit));
+        e->setGeometry(120, y, 121, 21);
+        e->setReadOnly(true);
+        e->SetAlignment(TAlignment::taRightJustify);
+        this->*names.editMember = e;
+        AddButtons(FormatOut, 22, {{names.buttonMember, names.button, 245, y - 1, "copy", "Copy Output", names.click}});
     }
-    connect(FO_Delphi_Button, &QToolButton::clicked, this, &Tpmx_main::FO_Delphi_ButtonClick);
-    connect(FO_C_Button, &QToolButton::clicked, this, &Tpmx_main::FO_C_ButtonClick);
-    connect(FO_VB_Button, &QToolButton::clicked, this, &Tpmx_main::FO_VB_ButtonClick);
-    connect(FO_Java_Button, &QToolButton::clicked, this, &Tpmx_main::FO_Java_ButtonClick);
-    connect(FO_Html_Button, &QToolButton::clicked, this, &Tpmx_main::FO_Html_ButtonClick);
-    connect(FO_Php_Button, &QToolButton::clicked, this, &Tpmx_main::FO_Php_ButtonClick);
+}
 
-    // Template Output
+void Tpmx_main::BuildTemplateOutput() {
     TemplateOut = Group(this, "TemplateOut", "Template Output: ", 336, 170, 281, 156);
     TO_Name = new QComboBox(TemplateOut);
     TO_Name->setObjectName(QStringLiteral("TO_Name"));
     TO_Name->setGeometry(8, 18, 190, 21);
-    TO_Edit = FlatButton(TemplateOut, "TO_Edit", 203, 17, 22, "edit", "Edit Selected Template");
-    TO_Quick = FlatButton(TemplateOut, "TO_Quick", 227, 17, 22, "quick", "Quick Add Template");
-    TO_Add = FlatButton(TemplateOut, "TO_Add", 251, 17, 22, "wizard", "Add Template Wizard");
+    AddButtons(TemplateOut, 22,
+               {{&Tpmx_main::TO_Edit, "TO_Edit", 203, 17, "edit", "Edit Selected Template", &Tpmx_main::TO_EditClick},
+                {&Tpmx_main::TO_Quick, "TO_Quick", 227, 17, "quick", "Quick Add Template", &Tpmx_main::TO_QuickClick},
+                {&Tpmx_main::TO_Add, "TO_Add", 251, 17, "wizard", "Add Template Wizard", &Tpmx_main::TO_AddClick}});
     TO_Code = new QLineEdit(TemplateOut);
     TO_Code->setObjectName(QStringLiteral("TO_Code"));
     TO_Code->setGeometry(8, 43, 238, 21);
     // Typing stops at 255 characters; pasted line breaks become blanks.
     pm::gui::SetFieldRule(TO_Code, {255, false});
     connect(TO_Code, &QLineEdit::textChanged, this, [this] { pm::gui::ApplyFieldRule(TO_Code); });
-    TO_Help = FlatButton(TemplateOut, "TO_Help", 251, 42, 22, "help", "Template Help");
-    {
-        auto* line = new QFrame(TemplateOut);
-        line->setObjectName(QStringLiteral("TO_Line"));
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        line->setGeometry(8, 69, 265, 2);
-        const char* combos[3] = {"TO_Template_One", "TO_Template_Two", "TO_Template_Three"};
-        QComboBox** comboMembers[3] = {&TO_Template_One, &TO_Template_Two, &TO_Template_Three};
-        QLineEdit** outMembers[3] = {&TO_Template_One_Out, &TO_Template_Two_Out, &TO_Template_Three_Out};
-        QToolButton** buttonMembers[3] = {&TO_Template_One_Button, &TO_Template_Two_Button, &TO_Template_Three_Button};
-        for (int i = 0; i < 3; ++i) {
-            const int y = 77 + i * 24;
-            auto* combo = new QComboBox(TemplateOut);
-            combo->setObjectName(QLatin1String(combos[i]));
-            combo->setGeometry(8, y, 100, 21);
-            *comboMembers[i] = combo;
-            auto* out = new QLineEdit(TemplateOut);
-            out->setObjectName(QStringLiteral("%1_Out").arg(QLatin1String(combos[i])));
-            out->setGeometry(112, y, 134, 21);
-            out->setReadOnly(true);
-            pm::gui::HoldWholeText(out);  // Copy Output copies it whole
-            *outMembers[i] = out;
-            const std::string button = std::string(combos[i]) + "_Button";
-            *buttonMembers[i] = FlatButton(TemplateOut, button.c_str(), 251, y - 1, 22, "copy", "Copy Output");
-        }
+    AddButtons(TemplateOut, 22,
+               {{&Tpmx_main::TO_Help, "TO_Help", 251, 42, "help", "Template Help", &Tpmx_main::TO_HelpClick}});
+    auto* line = new QFrame(TemplateOut);
+    line->setObjectName(QStringLiteral("TO_Line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(8, 69, 265, 2);
+    for (std::size_t i = 0; i < kSlotControls.size(); ++i) {
+        const SlotControls& slot = kSlotControls[i];
+        const int y = 77 + static_cast<int>(i) * 24;
+        auto* combo = new QComboBox(TemplateOut);
+        combo->setObjectName(QLatin1String(slot.combo));
+        combo->setGeometry(8, y, 100, 21);
+        this->*slot.comboMember = combo;
+        connect(combo, &QComboBox::activated, this, slot.change);
+        auto* out = new QLineEdit(TemplateOut);
+        out->setObjectName(QStringLiteral("%1_Out").arg(QLatin1String(slot.combo)));
+        out->setGeometry(112, y, 134, 21);
+        out->setReadOnly(true);
+        pm::gui::HoldWholeText(out);  // Copy Output copies it whole
+        this->*slot.outMember = out;
+        const std::string button = std::string(slot.combo) + "_Button";
+        AddButtons(TemplateOut, 22,
+                   {{slot.buttonMember, button.c_str(), 251, y - 1, "copy", "Copy Output", slot.click}});
     }
-    connect(TO_Edit, &QToolButton::clicked, this, &Tpmx_main::TO_EditClick);
-    connect(TO_Quick, &QToolButton::clicked, this, &Tpmx_main::TO_QuickClick);
-    connect(TO_Add, &QToolButton::clicked, this, &Tpmx_main::TO_AddClick);
-    connect(TO_Help, &QToolButton::clicked, this, &Tpmx_main::TO_HelpClick);
-    connect(TO_Template_One, &QComboBox::activated, this, &Tpmx_main::TO_Template_OneChange);
-    connect(TO_Template_Two, &QComboBox::activated, this, &Tpmx_main::TO_Template_TwoChange);
-    connect(TO_Template_Three, &QComboBox::activated, this, &Tpmx_main::TO_Template_ThreeChange);
-    connect(TO_Template_One_Button, &QToolButton::clicked, this, &Tpmx_main::TO_Template_One_ButtonClick);
-    connect(TO_Template_Two_Button, &QToolButton::clicked, this, &Tpmx_main::TO_Template_Two_ButtonClick);
-    connect(TO_Template_Three_Button, &QToolButton::clicked, this, &Tpmx_main::TO_Template_Three_ButtonClick);
+}
 
-    // Custom Colors
+void Tpmx_main::BuildCustomColours() {
     Palette = Group(this, "Palette", "Custom Colors: ", 48, 330, 569, 156);
-    PB_Up = FlatButton(Palette, "PB_Up", 8, 20, 22, "use", "Use Selected Color");
-    PB_Add = FlatButton(Palette, "PB_Add", 8, 44, 22, "add", "Add to Custom Colors");
-    PB_Edit = FlatButton(Palette, "PB_Edit", 8, 68, 22, "replace", "Replace Selected Color");
-    PB_Delete = FlatButton(Palette, "PB_Delete", 8, 92, 22, "delete", "Delete Selected Color");
+    AddButtons(
+        Palette, 22,
+        {{&Tpmx_main::PB_Up, "PB_Up", 8, 20, "use", "Use Selected Color", &Tpmx_main::PB_UpClick},
+         {&Tpmx_main::PB_Add, "PB_Add", 8, 44, "add", "Add to Custom Colors", &Tpmx_main::PB_AddClick},
+         {&Tpmx_main::PB_Edit, "PB_Edit", 8, 68, "replace", "Replace Selected Color", &Tpmx_main::PB_EditClick},
+         {&Tpmx_main::PB_Delete, "PB_Delete", 8, 92, "delete", "Delete Selected Color", &Tpmx_main::PB_DeleteClick}});
     PB_List = new QTreeWidget(Palette);
     PB_List->setObjectName(QStringLiteral("PB_List"));
     // The list gives up a column at its right to the file buttons.
@@ -378,98 +429,87 @@ void Tpmx_main::BuildWindow() {
     PB_List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PB_List->setSortingEnabled(false);
     PB_List->setItemDelegate(new pm::gui::GridDelegate(PB_List));
-    {
-        QHeaderView* h = PB_List->header();
-        h->setStretchLastSection(false);
-        h->setSectionsMovable(false);
-        const int widths[6] = {35, 120, 38, 38, 38, 211};
-        for (int i = 0; i < 6; ++i) PB_List->setColumnWidth(i, widths[i]);
-        for (int i = 2; i <= 4; ++i) h->setSectionResizeMode(i, QHeaderView::Fixed);
-    }
-    connect(PB_Up, &QToolButton::clicked, this, &Tpmx_main::PB_UpClick);
-    connect(PB_Add, &QToolButton::clicked, this, &Tpmx_main::PB_AddClick);
-    connect(PB_Edit, &QToolButton::clicked, this, &Tpmx_main::PB_EditClick);
-    connect(PB_Delete, &QToolButton::clicked, this, &Tpmx_main::PB_DeleteClick);
+    QHeaderView* h = PB_List->header();
+    h->setStretchLastSection(false);
+    h->setSectionsMovable(false);
+    const int widths[6] = {35, 120, 38, 38, 38, 211};
+    for (int i = 0; i < 6; ++i) PB_List->setColumnWidth(i, widths[i]);
+    for (int i = 2; i <= 4; ++i) h->setSectionResizeMode(i, QHeaderView::Fixed);
     PB_Export = pm::gui::FlatButton(Palette, "PB_Export", QStringLiteral(":/icons/export.svg"), 16,
                                     QStringLiteral("Export\u2026"), QRect(541, 20, 22, 22));
     PB_Import = pm::gui::FlatButton(Palette, "PB_Import", QStringLiteral(":/icons/import.svg"), 16,
                                     QStringLiteral("Import\u2026"), QRect(541, 44, 22, 22));
     connect(PB_Export, &QToolButton::clicked, this, &Tpmx_main::PB_ExportClick);
     connect(PB_Import, &QToolButton::clicked, this, &Tpmx_main::PB_ImportClick);
+}
 
-    // Tool bar (left strip)
+void Tpmx_main::BuildToolBar() {
     ToolBar = new QWidget(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setGeometry(0, 0, 42, 132);
-    TB_Format = FlatButton(ToolBar, "TB_Format", 2, 2, 38, "output", "Show / Hide Output Panel");
-    TB_Palette = FlatButton(ToolBar, "TB_Palette", 2, 42, 38, "palette", "Show / Hide Custom Colors Panel");
+    AddButtons(
+        ToolBar, 38,
+        {{&Tpmx_main::TB_Format, "TB_Format", 2, 2, "output", "Show / Hide Output Panel", &Tpmx_main::TB_FormatClick},
+         {&Tpmx_main::TB_Palette, "TB_Palette", 2, 42, "palette", "Show / Hide Custom Colors Panel",
+          &Tpmx_main::TB_PaletteClick}});
     TB_Line = new QFrame(ToolBar);
     TB_Line->setObjectName(QStringLiteral("TB_Line"));
     TB_Line->setFrameShape(QFrame::HLine);
     TB_Line->setFrameShadow(QFrame::Plain);
     TB_Line->setGeometry(2, 84, 38, 1);
-    TB_Exit = FlatButton(ToolBar, "TB_Exit", 2, 88, 38, "exit", "Exit");
-    connect(TB_Format, &QToolButton::clicked, this, &Tpmx_main::TB_FormatClick);
-    connect(TB_Palette, &QToolButton::clicked, this, &Tpmx_main::TB_PaletteClick);
-    connect(TB_Exit, &QToolButton::clicked, this, &Tpmx_main::TB_ExitClick);
+    AddButtons(ToolBar, 38, {{&Tpmx_main::TB_Exit, "TB_Exit", 2, 88, "exit", "Exit", &Tpmx_main::TB_ExitClick}});
+}
 
-    // Tools strip
+void Tpmx_main::BuildToolsStrip() {
     Tools = new QWidget(this);
     Tools->setObjectName(QStringLiteral("Tools"));
     // Wider than the six buttons of old: room for the Web Colors and Contrast windows.
     Tools->setGeometry(48, 0, 320, 42);
-    SB_Settings = FlatButton(Tools, "SB_Settings", 2, 2, 38, "settings", "Settings");
-    SB_Database = FlatButton(Tools, "SB_Database", 41, 2, 38, "database", "Database Tools");
-    SB_Workspace = FlatButton(Tools, "SB_Workspace", 80, 2, 38, "workspace", "Save Workspace");
-    SB_Help = FlatButton(Tools, "SB_Help", 119, 2, 38, "help", "Help");
-    SB_About = FlatButton(Tools, "SB_About", 158, 2, 38, "about", "About");
-    SB_Internet = FlatButton(Tools, "SB_Internet", 197, 2, 38, "internet", "Internet");
-    SB_Web = FlatButton(Tools, "SB_Web", 236, 2, 38, "web", "Web Colors");
-    SB_Contrast = FlatButton(Tools, "SB_Contrast", 275, 2, 38, "contrast", "Contrast");
-    connect(SB_Settings, &QToolButton::clicked, this, &Tpmx_main::SB_SettingsClick);
-    connect(SB_Database, &QToolButton::clicked, this, &Tpmx_main::SB_DatabaseClick);
-    connect(SB_Workspace, &QToolButton::clicked, this, &Tpmx_main::SB_WorkspaceClick);
-    connect(SB_Help, &QToolButton::clicked, this, &Tpmx_main::SB_HelpClick);
-    connect(SB_About, &QToolButton::clicked, this, &Tpmx_main::SB_AboutClick);
-    connect(SB_Internet, &QToolButton::clicked, this, &Tpmx_main::SB_InternetClick);
-    connect(SB_Web, &QToolButton::clicked, this, &Tpmx_main::SB_WebClick);
-    connect(SB_Contrast, &QToolButton::clicked, this, &Tpmx_main::SB_ContrastClick);
+    AddButtons(
+        Tools, 38,
+        {{&Tpmx_main::SB_Settings, "SB_Settings", 2, 2, "settings", "Settings", &Tpmx_main::SB_SettingsClick},
+         {&Tpmx_main::SB_Database, "SB_Database", 41, 2, "database", "Database Tools", &Tpmx_main::SB_DatabaseClick},
+         {&Tpmx_main::SB_Workspace, "SB_Workspace", 80, 2, "workspace", "Save Workspace",
+          &Tpmx_main::SB_WorkspaceClick},
+         {&Tpmx_main::SB_Help, "SB_Help", 119, 2, "help", "Help", &Tpmx_main::SB_HelpClick},
+         {&Tpmx_main::SB_About, "SB_About", 158, 2, "about", "About", &Tpmx_main::SB_AboutClick},
+         {&Tpmx_main::SB_Internet, "SB_Internet", 197, 2, "internet", "Internet", &Tpmx_main::SB_InternetClick},
+         {&Tpmx_main::SB_Web, "SB_Web", 236, 2, "web", "Web Colors", &Tpmx_main::SB_WebClick},
+         {&Tpmx_main::SB_Contrast, "SB_Contrast", 275, 2, "contrast", "Contrast", &Tpmx_main::SB_ContrastClick}});
+}
 
-    // Picker panel
+void Tpmx_main::BuildPickerPanel() {
     Picker = new QWidget(this);
     Picker->setObjectName(QStringLiteral("Picker"));
     Picker->setGeometry(445, 0, 174, 42);
-    SB_Picker = FlatButton(Picker, "SB_Picker", 2, 2, 38, "picker", "Color Picker Tool");
-    {
-        QLabel** names[3] = {&Label1, &Label3, &Label5};
-        QLabel** values[3] = {&Label2, &Label4, &Label6};
-        const char* nameIds[3] = {"Label1", "Label3", "Label5"};
-        const char* valueIds[3] = {"Label2", "Label4", "Label6"};
-        const char* letters[3] = {"R:", "G:", "B:"};
-        const QColor colours[3] = {kRed, kGreen, kBlue};
-        for (int i = 0; i < 3; ++i) {
-            *names[i] = Label(Picker, nameIds[i], QLatin1String(letters[i]), 44, 2 + i * 12, 24, 13);
-            SetTextColour(*names[i], colours[i], true);
-            *values[i] = Label(Picker, valueIds[i], QStringLiteral("00"), 69, 2 + i * 12, 16, 13,
-                               Qt::AlignRight | Qt::AlignVCenter);
-            SetTextColour(*values[i], colours[i], true);
-        }
+    AddButtons(Picker, 38,
+               {{&Tpmx_main::SB_Picker, "SB_Picker", 2, 2, "picker", "Color Picker Tool", &Tpmx_main::SB_PickerClick}});
+    struct Row {
+        QLabel* Tpmx_main::*name;
+        QLabel* Tpmx_main::*value;
+        const char* nameId;
+        const char* valueId;
+        const char* letter;
+        QColor colour;
+    };
+    const Row rows[3] = {{&Tpmx_main::Label1, &Tpmx_main::Label2, "Label1", "Label2", "R:", kRed},
+                         {&Tpmx_main::Label3, &Tpmx_main::Label4, "Label3", "Label4", "G:", kGreen},
+                         {&Tpmx_main::Label5, &Tpmx_main::Label6, "Label5", "Label6", "B:", kBlue}};
+    for (int i = 0; i < 3; ++i) {
+        const Row& r = rows[i];
+        this->*r.name = Label(Picker, r.nameId, QLatin1String(r.letter), 44, 2 + i * 12, 24, 13);
+        SetTextColour(this->*r.name, r.colour, true);
+        this->*r.value =
+            Label(Picker, r.valueId, QStringLiteral("00"), 69, 2 + i * 12, 16, 13, Qt::AlignRight | Qt::AlignVCenter);
+        SetTextColour(this->*r.value, r.colour, true);
     }
     SB_Shape = new TShape(Picker);
     SB_Shape->setObjectName(QStringLiteral("SB_Shape"));
     SB_Shape->setGeometry(88, 2, 38, 38);
     SB_Shape->SetBrushColor(Qt::black);
-    SB_Update = FlatButton(Picker, "SB_Update", 132, 2, 38, "update", "Use Picked Color");
-    connect(SB_Picker, &QToolButton::clicked, this, &Tpmx_main::SB_PickerClick);
-    connect(SB_Update, &QToolButton::clicked, this, &Tpmx_main::SB_UpdateClick);
-
-    // The keyboard starts at the format list.
-    CE_Format->setFocus();
-
-    for (QToolButton* b : findChildren<QToolButton*>()) {
-        if (qobject_cast<TUpDown*>(b->parentWidget())) continue;
-        b->installEventFilter(this);
-    }
+    AddButtons(
+        Picker, 38,
+        {{&Tpmx_main::SB_Update, "SB_Update", 132, 2, "update", "Use Picked Color", &Tpmx_main::SB_UpdateClick}});
 }
 
 bool Tpmx_main::eventFilter(QObject* watched, QEvent* event) {
@@ -513,13 +553,7 @@ void Tpmx_main::FormShow() {
     // Each step is an action of its own: a failing one is reported and the
     // next runs, so one unreadable store cannot hide the other or keep the
     // workspace from being restored.
-    const auto step = [this](const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            pm::gui::ShowError(this, ToQ(e.what()));
-        }
-    };
+    const auto step = [this](const std::function<void()>& action) { pm::gui::Guarded(this, action); };
     step([this] { Language(static_cast<int>(pm::ProgramSettings().CurrentLanguage)); });
     step([this] {
         if (pm::ProgramSettings().ShowSplash) SplashScreen();
@@ -557,11 +591,7 @@ bool Tpmx_main::FormCloseQuery() {
 
 void Tpmx_main::closeEvent(QCloseEvent* event) {
     bool close = true;
-    try {
-        close = FormCloseQuery();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { close = FormCloseQuery(); });
     if (!close) {
         event->ignore();
         return;
@@ -576,42 +606,23 @@ void Tpmx_main::TB_ExitClick() { close(); }
 // ---- colour editing ------------------------------------------------------------
 
 QWidget* Tpmx_main::EditPanel(int format) const {
-    switch (format) {
-        case 0: return CE_Panel_RgbD;
-        case 1: return CE_Panel_RgbH;
-        case 2: return CE_Panel_Hsv;
-        case 3: return CE_Panel_Cmy;
-        case 4: return CE_Panel_Cmyk;
-        default: return nullptr;
-    }
+    if (format < 0 || format >= static_cast<int>(kFormatControls.size())) return nullptr;
+    return this->*kFormatControls[static_cast<std::size_t>(format)].panelMember;
 }
 
 std::vector<Tpmx_main::EditChannel> Tpmx_main::EditChannels(int format) const {
-    switch (format) {
-        case 0:
-            return {{CE_Rgb_R, CE_Rgb_R_Spin, CC_RgbDec_R},
-                    {CE_Rgb_G, CE_Rgb_G_Spin, CC_RgbDec_G},
-                    {CE_Rgb_B, CE_Rgb_B_Spin, CC_RgbDec_B}};
-        case 1:
-            // The hexadecimal fields are filled from the decimal labels.
-            return {{CE_RgbH_R, CE_RgbH_R_Spin, CC_RgbDec_R},
-                    {CE_RgbH_G, CE_RgbH_G_Spin, CC_RgbDec_G},
-                    {CE_RgbH_B, CE_RgbH_B_Spin, CC_RgbDec_B}};
-        case 2:
-            return {{CE_Hsv_H, CE_Hsv_H_Spin, CC_Hsv_H},
-                    {CE_Hsv_S, CE_Hsv_S_Spin, CC_Hsv_S},
-                    {CE_Hsv_V, CE_Hsv_V_Spin, CC_Hsv_V}};
-        case 3:
-            return {{CE_Cmy_C, CE_Cmy_C_Spin, CC_Cmy_C},
-                    {CE_Cmy_M, CE_Cmy_M_Spin, CC_Cmy_M},
-                    {CE_Cmy_Y, CE_Cmy_Y_Spin, CC_Cmy_Y}};
-        case 4:
-            return {{CE_Cmyk_C, CE_Cmyk_C_Spin, CC_Cmyk_C},
-                    {CE_Cmyk_M, CE_Cmyk_M_Spin, CC_Cmyk_M},
-                    {CE_Cmyk_Y, CE_Cmyk_Y_Spin, CC_Cmyk_Y},
-                    {CE_Cmyk_K, CE_Cmyk_K_Spin, CC_Cmyk_K}};
-        default: return {};
-    }
+    if (format < 0 || format >= static_cast<int>(kFormatControls.size())) return {};
+    const FormatControls& names = kFormatControls[static_cast<std::size_t>(format)];
+    // The hexadecimal fields are filled from the decimal labels.
+    const FormatControls& source =
+        kFormatControls[pm::Formats()[static_cast<std::size_t>(format)].hexadecimal ? 0
+                                                                                    : static_cast<std::size_t>(format)];
+    std::vector<EditChannel> channels;
+    for (int c = 0; c < pm::Formats()[static_cast<std::size_t>(format)].channels; ++c)
+        channels.push_back({this->*names.field[static_cast<std::size_t>(c)],
+                            this->*names.spin[static_cast<std::size_t>(c)],
+                            this->*source.label[static_cast<std::size_t>(c)]});
+    return channels;
 }
 
 void Tpmx_main::ConvertColors(pm::ColourList list, int type) {
@@ -629,17 +640,12 @@ void Tpmx_main::ConvertColors(pm::ColourList list, int type) {
     ConversionLists = {std::move(converter.RgbList), std::move(hex), std::move(converter.HsvList),
                        std::move(converter.CmyList), std::move(converter.CmykList)};
 
-    QLabel* const labels[5][4] = {{CC_RgbDec_R, CC_RgbDec_G, CC_RgbDec_B, nullptr},
-                                  {CC_RgbHex_R, CC_RgbHex_G, CC_RgbHex_B, nullptr},
-                                  {CC_Hsv_H, CC_Hsv_S, CC_Hsv_V, nullptr},
-                                  {CC_Cmy_C, CC_Cmy_M, CC_Cmy_Y, nullptr},
-                                  {CC_Cmyk_C, CC_Cmyk_M, CC_Cmyk_Y, CC_Cmyk_K}};
-    for (int row = 0; row < 5; ++row) {
-        const pm::ColourList& values = ConversionLists[static_cast<std::size_t>(row)];
-        for (int c = 0; c < 4 && labels[row][c]; ++c) {
-            const std::string& v =
-                static_cast<std::size_t>(c) < values.size() ? values[static_cast<std::size_t>(c)] : std::string();
-            labels[row][c]->setText(ToQ(FormatZeros(v, row == 1 ? 2 : 3)));
+    for (std::size_t row = 0; row < kFormatControls.size(); ++row) {
+        const pm::FormatInfo& format = pm::Formats()[row];
+        const pm::ColourList& values = ConversionLists[row];
+        for (std::size_t c = 0; c < static_cast<std::size_t>(format.channels); ++c) {
+            const std::string& v = c < values.size() ? values[c] : std::string();
+            (this->*kFormatControls[row].label[c])->setText(ToQ(FormatZeros(v, format.hexadecimal ? 2 : 3)));
         }
     }
 
@@ -700,7 +706,7 @@ void Tpmx_main::showpanel_cmy() { ShowPanel(3); }
 void Tpmx_main::showpanel_cmyk() { ShowPanel(4); }
 
 void Tpmx_main::CE_SelectClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         switch (CE_Format->currentIndex()) {
             case 0: showpanel_rgbd(); break;
             case 1: showpanel_rgbh(); break;
@@ -709,9 +715,7 @@ void Tpmx_main::CE_SelectClick() {
             case 4: showpanel_cmyk(); break;
             default: break;
         }
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::CE_FormatChange() {
@@ -719,12 +723,10 @@ void Tpmx_main::CE_FormatChange() {
 }
 
 void Tpmx_main::FieldChange(TumNumberEdit* field, TUpDown* spin, void (Tpmx_main::*convert)()) {
-    try {
+    pm::gui::Guarded(this, [&] {
         spin->SetPosition(field->Value());
         (this->*convert)();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SpinClick(TUpDown* spin, TumNumberEdit* field) { field->SetValue(spin->Position()); }
@@ -764,7 +766,7 @@ void Tpmx_main::CE_Cmyk_Y_SpinClick(int) { SpinClick(CE_Cmyk_Y_Spin, CE_Cmyk_Y);
 void Tpmx_main::CE_Cmyk_K_SpinClick(int) { SpinClick(CE_Cmyk_K_Spin, CE_Cmyk_K); }
 
 void Tpmx_main::CC_ColorMouseDown() {
-    try {
+    pm::gui::Guarded(this, [&] {
         // A cancelled dialog still gives back its preset colour.
         const QColor c = pm::gui::seams().colourDialog->Choose(this, CC_Color->BrushColor());
         CE_RgbH_R->SetValue(c.red());
@@ -772,9 +774,7 @@ void Tpmx_main::CC_ColorMouseDown() {
         CE_RgbH_B->SetValue(c.blue());
         ccRgbH();
         CE_Select->click();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 // ---- notations -----------------------------------------------------------------
@@ -792,11 +792,7 @@ void Tpmx_main::MainFormatOutput() {
 }
 
 void Tpmx_main::CopyText(const QString& text) {
-    try {
-        pm::gui::seams().clipboard->SetText(text);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { pm::gui::seams().clipboard->SetText(text); });
 }
 
 void Tpmx_main::FO_Delphi_ButtonClick() { CopyText(FO_Delphi_Edit->text()); }

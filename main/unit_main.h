@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,8 @@ public:
     bool FirstShow = false;
     bool SplashShown = false;
     bool PanelFilling = false;
-    std::vector<std::string> TemplateTexts;                  // parallel to TO_Name (raw bytes)
-    std::vector<pm::store::TemplateRecord> TemplateRecords;  // as loaded
-    std::vector<pm::store::ColourRecord> ColourRecords;      // as loaded, parallel to PB_List
+    std::vector<std::string> TemplateTexts;              // parallel to TO_Name (raw bytes)
+    std::vector<pm::store::ColourRecord> ColourRecords;  // as loaded, parallel to PB_List
 
     // ---- published helpers ---------------------------------------------------
     void ConvertColors(pm::ColourList list, int type);
@@ -281,7 +281,27 @@ public:
     bool FormCloseQuery();  // true: the close may go on
 
 private:
-    void BuildWindow();  // creates every control at its place (unit_main.cpp)
+    // Creates every control at its place, one group box after the other
+    // (unit_main.cpp).
+    void BuildWindow();
+    void BuildColourEdit();
+    void BuildColourConversion();
+    void BuildFormatOutput();
+    void BuildTemplateOutput();
+    void BuildCustomColours();
+    void BuildToolBar();
+    void BuildToolsStrip();
+    void BuildPickerPanel();
+    // A row of flat buttons of one size, each with its click handler.
+    struct ButtonSpec {
+        QToolButton* Tpmx_main::*member;
+        const char* name;
+        int x, y;
+        const char* icon;
+        const char* hint;
+        void (Tpmx_main::*click)();
+    };
+    void AddButtons(QWidget* parent, int size, std::initializer_list<ButtonSpec> buttons);
 
     // The five edit panels in the order of the format list (unit_main.cpp).
     struct EditChannel {

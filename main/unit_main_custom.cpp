@@ -22,6 +22,7 @@
 
 #include "controls/umEdit.h"
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
@@ -104,43 +105,38 @@ namespace {
 // Shows why an action was refused and reloads the list so it matches the file again.
 void RefuseStale(Tpmx_main* w, const std::exception& e) {
     pm::gui::ShowError(w, ToQ(e.what()));
-    try {
-        w->FillCustom();
-    } catch (const std::exception& again) {
-        pm::gui::ShowError(w, ToQ(again.what()));
-    }
+    pm::gui::Guarded(w, [w] { w->FillCustom(); });
 }
 
 }  // namespace
 
 void Tpmx_main::PB_UpClick() {
-    try {
-        const int row = SelectedRow(PB_List);
-        if (row < 0) return;
-        if (row >= static_cast<int>(ColourRecords.size())) return;
-        pm::store::CheckShown(pm::gui::Stores(CustomClock), static_cast<std::size_t>(row),
-                              ColourRecords[static_cast<std::size_t>(row)]);
-        const QTreeWidgetItem* item = PB_List->topLevelItem(row);
-        const QStringList texts{item->text(kRedColumn), item->text(kRedColumn + 1), item->text(kRedColumn + 2)};
-        TumNumberEdit* const fields[] = {CE_RgbH_R, CE_RgbH_G, CE_RgbH_B};
-        for (int i = 0; i < 3; ++i) {
-            bool ok = false;
-            const int value = texts[i].toInt(&ok, 10);
-            // The fields written before keep their new values.
-            if (!ok) throw std::invalid_argument("'" + FromQ(texts[i]) + "' is not a valid integer value");
-            fields[i]->SetValue(value);
-        }
-        ccRgbH();
-        CE_SelectClick();
-    } catch (const pm::store::RecordGone& e) {
-        RefuseStale(this, e);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::GuardedChange(
+        this,
+        [&] {
+            const int row = SelectedRow(PB_List);
+            if (row < 0) return;
+            if (row >= static_cast<int>(ColourRecords.size())) return;
+            pm::store::CheckShown(pm::gui::Stores(CustomClock), static_cast<std::size_t>(row),
+                                  ColourRecords[static_cast<std::size_t>(row)]);
+            const QTreeWidgetItem* item = PB_List->topLevelItem(row);
+            const QStringList texts{item->text(kRedColumn), item->text(kRedColumn + 1), item->text(kRedColumn + 2)};
+            TumNumberEdit* const fields[] = {CE_RgbH_R, CE_RgbH_G, CE_RgbH_B};
+            for (int i = 0; i < 3; ++i) {
+                bool ok = false;
+                const int value = texts[i].toInt(&ok, 10);
+                // The fields written before keep their new values.
+                if (!ok) throw std::invalid_argument("'" + FromQ(texts[i]) + "' is not a valid integer value");
+                fields[i]->SetValue(value);
+            }
+            ccRgbH();
+            CE_SelectClick();
+        },
+        [this](const std::exception& e) { RefuseStale(this, e); });
 }
 
 void Tpmx_main::PB_AddClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         Tpmx_custom* dialog = pm::gui::windows().pmx_custom;
         if (!dialog) return;
         pm::gui::AcceptedFlag() = false;
@@ -150,43 +146,39 @@ void Tpmx_main::PB_AddClick() {
                              FromQ(dialog->CC_Desc->text()), LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G),
                              LabelDigits(CC_RgbDec_B));
         FillCustom();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::PB_EditClick() {
-    try {
-        const int row = SelectedRow(PB_List);
-        if (row < 0 || row >= static_cast<int>(ColourRecords.size())) return;
-        // Acts only when the file still holds the shown record at that row;
-        // id, name and description stay as loaded, byte for byte.
-        const ColourRecord shown = ColourRecords[static_cast<std::size_t>(row)];
-        pm::store::ReplaceColour(pm::gui::StoresForWriting(CustomClock), static_cast<std::size_t>(row), shown,
-                                 LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
-        FillCustom();
-    } catch (const pm::store::RecordGone& e) {
-        RefuseStale(this, e);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::GuardedChange(
+        this,
+        [&] {
+            const int row = SelectedRow(PB_List);
+            if (row < 0 || row >= static_cast<int>(ColourRecords.size())) return;
+            // Acts only when the file still holds the shown record at that row;
+            // id, name and description stay as loaded, byte for byte.
+            const ColourRecord shown = ColourRecords[static_cast<std::size_t>(row)];
+            pm::store::ReplaceColour(pm::gui::StoresForWriting(CustomClock), static_cast<std::size_t>(row), shown,
+                                     LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G), LabelDigits(CC_RgbDec_B));
+            FillCustom();
+        },
+        [this](const std::exception& e) { RefuseStale(this, e); });
 }
 
 void Tpmx_main::PB_DeleteClick() {
-    try {
-        const int row = SelectedRow(PB_List);
-        if (row < 0 || row >= static_cast<int>(ColourRecords.size())) return;
-        if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-05",
-                                 pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
-            return;
-        pm::store::DeleteColour(pm::gui::StoresForWriting(CustomClock), static_cast<std::size_t>(row),
-                                ColourRecords[static_cast<std::size_t>(row)]);
-        FillCustom();
-    } catch (const pm::store::RecordGone& e) {
-        RefuseStale(this, e);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::GuardedChange(
+        this,
+        [&] {
+            const int row = SelectedRow(PB_List);
+            if (row < 0 || row >= static_cast<int>(ColourRecords.size())) return;
+            if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-05",
+                                     pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+                return;
+            pm::store::DeleteColour(pm::gui::StoresForWriting(CustomClock), static_cast<std::size_t>(row),
+                                    ColourRecords[static_cast<std::size_t>(row)]);
+            FillCustom();
+        },
+        [this](const std::exception& e) { RefuseStale(this, e); });
 }
 
 namespace {
@@ -276,14 +268,6 @@ void Tpmx_main::SB_DatabaseClick() {
     tools->exec();
     // Reindex and Empty change the stores behind both lists: reload them so
     // no row stands for a record that was renumbered or removed.
-    try {
-        FillTemplate();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
-    try {
-        FillCustom();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { FillTemplate(); });
+    pm::gui::Guarded(this, [&] { FillCustom(); });
 }

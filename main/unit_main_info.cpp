@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
@@ -13,40 +14,32 @@
 #include "output/unit_web.h"
 
 void Tpmx_main::SB_HelpClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         // The path is rebuilt from the program folder on every click.
         Tpmx_help* help = pm::gui::HelpWindow();
         help->OpenContents(pm::gui::HelpContentsPath());
         help->show();
         help->raise();
         help->activateWindow();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SB_AboutClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (auto* about = pm::gui::windows().pmx_about) about->exec();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SB_InternetClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (auto* net = pm::gui::windows().pmx_net) net->exec();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SB_WebClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (auto* web = pm::gui::windows().pmx_web) web->ShowBeside();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SB_ContrastClick() {

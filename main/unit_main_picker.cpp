@@ -10,6 +10,7 @@
 #include "colour/number_text.h"
 #include "controls/qt_shape.h"
 #include "controls/umEdit.h"
+#include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
@@ -41,26 +42,22 @@ std::string Tpmx_main::SlotTemplate(int slot) const {
 void Tpmx_main::SB_PickerClick() {
     auto& w = pm::gui::windows();
     if (!w.pmx_picker) return;
-    try {
+    pm::gui::Guarded(this, [&] {
         if (w.pmx_temhelp) w.pmx_temhelp->close();
         hide();
         w.pmx_picker->exec();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
     // Shown again whatever happened; showing runs the show handler once more.
     show();
 }
 
 void Tpmx_main::SB_UpdateClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         CE_RgbH_R->SetValue(ChannelValue(Label2));
         CE_RgbH_G->SetValue(ChannelValue(Label4));
         CE_RgbH_B->SetValue(ChannelValue(Label6));
         CC_Color->SetBrushColor(SB_Shape->BrushColor());
         ccRgbH();
         CE_SelectClick();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }

@@ -21,6 +21,7 @@
 
 #include "gui/accessible_names.h"
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
@@ -151,18 +152,16 @@ void Tpmx_main::Language(int language) {
 }
 
 void Tpmx_main::SB_SettingsClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (Tpmx_settings* settings = pm::gui::windows().pmx_settings) settings->exec();
         // However the window was left, the interface shows the language the
         // record names.
         Language(ToInt(pm::ProgramSettings().CurrentLanguage));
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SB_WorkspaceClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         pm::TWorkspace w;
         w.FormatPanel = !FormatOut->isHidden();
         w.CustomPanel = !Palette->isHidden();
@@ -179,9 +178,7 @@ void Tpmx_main::SB_WorkspaceClick() {
         pm::PrepareForWrite(pm::gui::AppFolders());
         pm::WriteWorkspace(pm::gui::AppFolders().Workspace(), w);
         pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-07", "dialog-06", pm::gui::MsgButtons::Ok);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::LoadWorkspace() {

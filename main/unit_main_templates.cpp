@@ -9,6 +9,7 @@
 
 #include "controls/qt_widgets.h"
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
@@ -22,22 +23,16 @@ namespace {
 
 // Re-expands one slot; a slot with no chosen entry keeps its output.
 void ExpandSlot(Tpmx_main* main, QComboBox* slot, QLineEdit* out) {
-    try {
+    pm::gui::Guarded(main, [&] {
         const int k = slot->currentIndex();
         if (k < 0 || k >= static_cast<int>(main->TemplateTexts.size())) return;
         out->setText(pm::gui::ToQ(
             pm::TTemplate::Expand(main->ConversionLists, main->TemplateTexts[static_cast<std::size_t>(k)])));
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(main, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void CopyOutput(Tpmx_main* main, const QLineEdit* out) {
-    try {
-        pm::gui::seams().clipboard->SetText(out->text());
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(main, pm::gui::ToQ(e.what()));
-    }
+    pm::gui::Guarded(main, [&] { pm::gui::seams().clipboard->SetText(out->text()); });
 }
 
 }  // namespace
@@ -56,7 +51,6 @@ void Tpmx_main::FillTemplate() {
         texts.push_back(record.text);
     }
     TemplateTexts = std::move(texts);
-    TemplateRecords = std::move(records);
 
     // A filled combo box would choose its first entry: every list ends with
     // nothing chosen, and no slot expands while it is refilled.
@@ -78,7 +72,7 @@ void Tpmx_main::TO_Template_Two_ButtonClick() { CopyOutput(this, TO_Template_Two
 void Tpmx_main::TO_Template_Three_ButtonClick() { CopyOutput(this, TO_Template_Three_Out); }
 
 void Tpmx_main::TO_AddClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         // Characters as pmx counts them: one emoji is one.
         if (pm::CharacterCount(pm::gui::FromQ(TO_Code->text())) < 2) {
             pm::gui::ShowMessage(this, pm::gui::MsgIcon::Warning, "dialog-01", "dialog-02", pm::gui::MsgButtons::Ok);
@@ -86,24 +80,20 @@ void Tpmx_main::TO_AddClick() {
         }
         if (Tpmx_template* preview = pm::gui::windows().pmx_template) preview->exec();
         FillTemplate();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::TO_QuickClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         std::string name;
         if (!pm::gui::AskTemplateName(name)) return;
         pm::store::AddTemplate(pm::gui::StoresForWriting(), name, pm::gui::FromQ(TO_Code->text()));
         FillTemplate();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::TO_EditClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         const int k = TO_Name->currentIndex();
         if (k < 0 || k >= static_cast<int>(TemplateTexts.size())) return;
         if (!TO_Code->text().isEmpty() &&
@@ -112,15 +102,11 @@ void Tpmx_main::TO_EditClick() {
             return;
         // A stored template may be longer than can be typed; it is loaded whole.
         pm::gui::SetTextPastLimit(TO_Code, pm::gui::ToQ(TemplateTexts[static_cast<std::size_t>(k)]));
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::TO_HelpClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (Tpmx_temhelp* symbols = pm::gui::windows().pmx_temhelp) symbols->ShowBeside();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }

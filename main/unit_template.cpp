@@ -13,6 +13,7 @@
 
 #include "controls/qt_widgets.h"
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/main_window.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
@@ -118,11 +119,7 @@ void Tpmx_template::showEvent(QShowEvent* event) {
 }
 
 void Tpmx_template::FormShow() {
-    try {
-        FillList();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { FillList(); });
     // The preview follows the work template on every opening, even when the
     // text is the same as last time and no change would be raised.
     const pm::gui::MainWindowLink* main = pm::gui::MainWindow();
@@ -153,13 +150,11 @@ void Tpmx_template::FillList() {
 }
 
 void Tpmx_template::PR_TemplChange() {
-    try {
+    pm::gui::Guarded(this, [&] {
         const pm::gui::MainWindowLink* main = pm::gui::MainWindow();
         const pm::ConversionLists lists = main ? main->Conversions() : pm::ConversionLists{};
         PR_Out->setText(pm::gui::ToQ(pm::TTemplate::Expand(lists, pm::gui::FromQ(PR_Templ->text()))));
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 int Tpmx_template::SelectedRow() const {
@@ -170,57 +165,49 @@ int Tpmx_template::SelectedRow() const {
 
 void Tpmx_template::Refused(const std::exception& e) {
     pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    try {
-        FillList();
-    } catch (const std::exception& again) {
-        pm::gui::ShowError(this, pm::gui::ToQ(again.what()));
-    }
+    pm::gui::Guarded(this, [this] { FillList(); });
 }
 
 void Tpmx_template::BT_AddClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         std::string name;
         if (!pm::gui::AskTemplateName(name)) return;
         pm::store::AddTemplate(pm::gui::StoresForWriting(), name, pm::gui::FromQ(PR_Templ->text()));
         FillList();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_template::BT_ReplaceClick() {
-    try {
-        const int row = SelectedRow();
-        if (row < 0 || row >= static_cast<int>(Records.size())) return;
-        if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-20",
-                                 pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
-            return;
-        // Acts only when the file still holds the shown record at that row.
-        pm::store::ReplaceTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row),
-                                   Records[static_cast<std::size_t>(row)], pm::gui::FromQ(PR_Templ->text()));
-        FillList();
-    } catch (const pm::store::RecordGone& e) {
-        Refused(e);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    pm::gui::GuardedChange(
+        this,
+        [&] {
+            const int row = SelectedRow();
+            if (row < 0 || row >= static_cast<int>(Records.size())) return;
+            if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-20",
+                                     pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+                return;
+            // Acts only when the file still holds the shown record at that row.
+            pm::store::ReplaceTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row),
+                                       Records[static_cast<std::size_t>(row)], pm::gui::FromQ(PR_Templ->text()));
+            FillList();
+        },
+        [this](const std::exception& e) { Refused(e); });
 }
 
 void Tpmx_template::BT_EraseClick() {
-    try {
-        const int row = SelectedRow();
-        if (row < 0 || row >= static_cast<int>(Records.size())) return;
-        if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-21",
-                                 pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
-            return;
-        pm::store::DeleteTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row),
-                                  Records[static_cast<std::size_t>(row)]);
-        FillList();
-    } catch (const pm::store::RecordGone& e) {
-        Refused(e);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    pm::gui::GuardedChange(
+        this,
+        [&] {
+            const int row = SelectedRow();
+            if (row < 0 || row >= static_cast<int>(Records.size())) return;
+            if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-21",
+                                     pm::gui::MsgButtons::YesNo) != pm::gui::MsgAnswer::Yes)
+                return;
+            pm::store::DeleteTemplate(pm::gui::StoresForWriting(), static_cast<std::size_t>(row),
+                                      Records[static_cast<std::size_t>(row)]);
+            FillList();
+        },
+        [this](const std::exception& e) { Refused(e); });
 }
 
 void Tpmx_template::BT_CloseClick() { close(); }

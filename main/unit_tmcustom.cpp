@@ -9,6 +9,7 @@
 #include "gui/qt_text.h"
 #include "gui/windows.h"
 #include "main/unit_main.h"
+#include "store/record_store.h"
 
 Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
@@ -28,7 +29,7 @@ Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     TC_Name->setObjectName(QStringLiteral("TC_Name"));
     TC_Name->setGeometry(120, 8, 201, 21);
     // "|" separates the fields of a record and a line break ends it.
-    pm::gui::SetFieldRule(TC_Name, {100, true});
+    pm::gui::SetFieldRule(TC_Name, {pm::store::kTemplateNameLimit, true});
     TC_Name_Label->setBuddy(TC_Name);
 
     TC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);

@@ -14,12 +14,12 @@ std::array<Notation, 6> Notations(std::string_view rr, std::string_view gg, std:
     const std::string bgr = cat({bb, gg, rr});
     const std::string rgb = cat({rr, gg, bb});
     return {{
-        {"Delphi:", "$00" + bgr},
-        {"C / C++:", "0x00" + bgr},
-        {"Visual Basic:", "&H00" + bgr + "&"},
-        {"Java:", "0x" + rgb},
-        {"HTML / CSS:", "#" + rgb},
-        {"PHP / GD:", std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b)},
+        {kNotationCaptions[0], "$00" + bgr},
+        {kNotationCaptions[1], "0x00" + bgr},
+        {kNotationCaptions[2], "&H00" + bgr + "&"},
+        {kNotationCaptions[3], "0x" + rgb},
+        {kNotationCaptions[4], "#" + rgb},
+        {kNotationCaptions[5], std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b)},
     }};
 }
 

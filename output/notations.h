@@ -7,6 +7,15 @@
 
 namespace pm {
 
+// The six notations' captions in the order of the output panel.
+inline constexpr std::array<std::string_view, 6> kNotationCaptions = {
+    "Delphi:", "C / C++:", "Visual Basic:", "Java:", "HTML / CSS:", "PHP / GD:"};
+
+// A caption without its colon, the notation's name: "Delphi".
+constexpr std::string_view NotationName(std::string_view caption) {
+    return caption.substr(0, caption.size() - (caption.ends_with(':') ? 1 : 0));
+}
+
 struct Notation {
     std::string_view caption;  // "Delphi:", "C / C++:", ...
     std::string text;

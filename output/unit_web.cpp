@@ -12,6 +12,7 @@
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
+#include "gui/guarded.h"
 #include "gui/main_window.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
@@ -148,11 +149,7 @@ void Tpmx_web::WB_UseClick() {
         return;
     }
     WB_Status->clear();
-    try {
-        main->UseRgb(c.r, c.g, c.b);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { main->UseRgb(c.r, c.g, c.b); });
 }
 
 void Tpmx_web::WB_CloseClick() { close(); }

@@ -4,7 +4,7 @@
 //   Wayland  the desktop portal's colour pick (applications may not read the
 //            screen there): asynchronous, answered once per press
 //   other    Qt's grab of the one pixel of the screen under the pointer
-// Tests install a TFakeSampler.
+// Tests install a fake one (tests/support/fake_sampler.h).
 #pragma once
 
 #include <QImage>
@@ -98,34 +98,6 @@ ScreenSampler& sampler();
 void SetSampler(std::unique_ptr<ScreenSampler> s);
 // The platform's sampler: X11, the Wayland portal, or Qt's screen grab.
 std::unique_ptr<ScreenSampler> MakePlatformSampler();
-
-// Programmable sampler for tests: a pointer position and a pixel value, or a
-// whole picture standing for the desktop.
-class TFakeSampler : public ScreenSampler {
-public:
-    QPoint pointer{10, 10};
-    std::uint32_t pixel = 0;
-    QImage desktop;  // when set, the pixel is read from it at `pointer`
-    int samples = 0;
-    bool async = false;
-    PickAnswer asyncAnswer;
-    bool holdAsync = false;  // keep the answer until Answer() is called
-    std::function<void(const PickAnswer&)> pending;
-
-    ShotAnswer shotAnswer;
-    int shots = 0;
-    bool movable = true;  // MovePointer moves `pointer`
-
-    QString Name() const override { return QStringLiteral("fake"); }
-    bool IsAsync() const override { return async; }
-    std::uint32_t SampleUnderPointer(QPoint* where) override;
-    QImage Around(QPoint devicePoint, int radius) override;
-    QRect DeviceBounds() const override { return desktop.rect(); }
-    bool MovePointer(QPoint delta) override;
-    void PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) override;
-    void ScreenshotAsync(QWidget* window, std::function<void(const ShotAnswer&)> done) override;
-    void Answer();
-};
 
 // A still picture standing for the desktop, with a point of its own instead
 // of the pointer: the screenshot a picker picks from where the live screen

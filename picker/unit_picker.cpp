@@ -15,13 +15,16 @@
 #include <exception>
 
 #include "controls/qt_shape.h"
+#include "controls/qt_widgets.h"
 #include "gui/app_paths.h"
 #include "gui/design_colours.h"
+#include "gui/guarded.h"
 #include "gui/main_window.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
+#include "output/notations.h"
 #include "picker/pick_history.h"
 #include "picker/pick_text.h"
 #include "picker/picker_art.h"
@@ -40,16 +43,13 @@ const QString kActiveCaption = QStringLiteral("Color Picker: Active");
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place, QColor colour,
                   bool rightAligned) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(place);
+    QLabel* l = pm::gui::PlainLabel(parent, name, text, place,
+                                    (rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     QFont f(QStringLiteral("Verdana"));
     f.setPixelSize(11);
     f.setBold(true);
     l->setFont(f);
     pm::gui::SetDesignTextColour(l, colour);
-    l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return l;
 }
 
@@ -72,18 +72,11 @@ QColor ColourOf(std::uint32_t pixel) {
 }
 
 QLabel* MakeNotice(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = pm::gui::PlainLabel(parent, name, text, QRect(62, 6, 101, 53), Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(62, 6, 101, 53);
     l->hide();
     return l;
 }
-
-// The notation names as the output panel captions them; names, not texts.
-const char* const kCopyNotations[] = {"Delphi", "C / C++", "Visual Basic", "Java", "HTML / CSS", "PHP / GD"};
 
 }  // namespace
 
@@ -173,7 +166,8 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     PI_Copy->setObjectName(QStringLiteral("PI_Copy"));
     PI_Copy->setGeometry(8, 196, 153, 22);
     PI_Copy->addItem(QStringLiteral("Nothing"));
-    for (const char* name : kCopyNotations) PI_Copy->addItem(QString::fromLatin1(name));
+    // The notation names as the output panel captions them; names, not texts.
+    for (const std::string_view caption : pm::kNotationCaptions) PI_Copy->addItem(ToQ(pm::NotationName(caption)));
     for (int slot = 1; slot <= 3; ++slot) PI_Copy->addItem(QStringLiteral("Template Slot %1").arg(slot));
     PI_Copy_Label->setBuddy(PI_Copy);
     setTabOrder(Button2, PI_Average);
@@ -234,11 +228,7 @@ void Tpmx_picker::FormShow() {
 }
 
 void Tpmx_picker::showEvent(QShowEvent* event) {
-    try {
-        FormShow();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { FormShow(); });
     QDialog::showEvent(event);
     Button1->setFocus();
 }
@@ -352,7 +342,7 @@ void Tpmx_picker::ShowProblem(Problem which) {
 }
 
 void Tpmx_picker::PI_PickMouseDown() {
-    try {
+    pm::gui::Guarded(this, [&] {
         Picking = true;
         PI_Pick->setIcon(PI_Back->icon());
         setWindowTitle(kActiveCaption);
@@ -367,22 +357,18 @@ void Tpmx_picker::PI_PickMouseDown() {
         } else {
             PI_Pick->grabMouse();
         }
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_picker::PI_PickMouseMove() {
     if (!Picking) return;
-    try {
+    pm::gui::Guarded(this, [&] {
         auto& s = pm::gui::sampler();
         if (s.IsAsync()) return;
         QPoint where;
         ShowPixel(s.SampleUnderPointer(&where));
         Loupe->Follow(where, QCursor::pos());
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_picker::PI_PickMouseUp() {
@@ -405,7 +391,7 @@ pm::gui::ScreenSampler& Tpmx_picker::Live() {
 }
 
 void Tpmx_picker::StartQuickPick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         ShowProblem(Problem::None);
         before_ = shown_;
         auto& s = pm::gui::sampler();
@@ -424,13 +410,11 @@ void Tpmx_picker::StartQuickPick() {
         Loupe->SetSource(nullptr);
         Loupe->SetZoom(zoom_);
         QuickSample();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_picker::AsyncAnswered(bool taken, bool cancelled, std::uint32_t pixel, bool noPortal) {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (taken) {
             ShowPixel(pixel);
             Taken(pixel);
@@ -452,9 +436,7 @@ void Tpmx_picker::AsyncAnswered(bool taken, bool cancelled, std::uint32_t pixel,
                 emit QuickFinished(false);
             });
         }
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_picker::OpenStill(const QImage& shot) {
@@ -472,7 +454,7 @@ void Tpmx_picker::OpenStill(const QImage& shot) {
 
 void Tpmx_picker::QuickSample() {
     if (!Quick) return;
-    try {
+    pm::gui::Guarded(this, [&] {
         QPoint where;
         const std::uint32_t p = Live().SampleSquare(&where, Options.average);
         ShowPixel(p);
@@ -480,9 +462,7 @@ void Tpmx_picker::QuickSample() {
             Still->ShowReading(p, zoom_);
         else
             Loupe->Follow(where, QCursor::pos());
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_picker::QuickMove(QPoint delta) {
@@ -533,7 +513,7 @@ void Tpmx_picker::QuickCancel() {
 
 void Tpmx_picker::Taken(std::uint32_t pixel) {
     if (pixel == pm::kUnreadablePixel) return;
-    try {
+    pm::gui::Guarded(this, [&] {
         std::string slot;
         if (Options.copy >= pm::kCopyFirstSlot) {
             if (pm::gui::MainWindowLink* main = pm::gui::MainWindow())
@@ -543,9 +523,7 @@ void Tpmx_picker::Taken(std::uint32_t pixel) {
         if (!text.empty()) pm::gui::seams().clipboard->SetText(ToQ(text));
         History = pm::AddPick(pm::PickHistoryFile(pm::SettingsFile(pm::gui::ProgramDir())), pixel);
         ShowHistory();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_picker::PI_HistoryClick(int index) {
@@ -555,11 +533,7 @@ void Tpmx_picker::PI_HistoryClick(int index) {
 }
 
 void Tpmx_picker::SaveOptions() {
-    try {
-        pm::SavePickerOptions(pm::SettingsFile(pm::gui::ProgramDir()), Options);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { pm::SavePickerOptions(pm::SettingsFile(pm::gui::ProgramDir()), Options); });
 }
 
 void Tpmx_picker::PI_AverageChange(int index) {
@@ -575,13 +549,11 @@ void Tpmx_picker::PI_CopyChange(int index) {
 }
 
 void Tpmx_picker::Button1Click() {
-    try {
+    pm::gui::Guarded(this, [&] {
         accept();
         if (pm::gui::MainWindowLink* main = pm::gui::MainWindow())
             main->TakePickedSample(Label4->text(), Label5->text(), Label6->text(), PI_Shape->BrushColor());
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_picker::Button2Click() { reject(); }

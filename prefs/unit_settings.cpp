@@ -14,6 +14,7 @@
 
 #include "controls/qt_widgets.h"
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -24,10 +25,7 @@
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place, bool value = false) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);  // translations and language names are never markup
-    label->setGeometry(place);
+    QLabel* label = pm::gui::PlainLabel(parent, name, text, place);
     if (value) {
         QFont bold = label->font();
         bold.setBold(true);
@@ -163,7 +161,8 @@ void Tpmx_settings::SE_Sett_AutoClick() {
 void Tpmx_settings::SE_SelectClick() { pm::ProgramSettings().CurrentLanguage = SE_Langs->currentIndex() + 1; }
 
 void Tpmx_settings::SE_SaveClick() {
-    try {
+    // On an error the window stays open; the record already holds the new values.
+    pm::gui::Guarded(this, [&] {
         auto& s = pm::ProgramSettings();
         s.AutoSaveWorkspace = SE_Sett_Auto->isChecked();
         s.ConfirmWorkspaceSave = SE_Sett_Conf->isChecked();
@@ -174,10 +173,7 @@ void Tpmx_settings::SE_SaveClick() {
         pm::PrepareForWrite(pm::gui::AppFolders());
         pm::SaveSettings(pm::gui::AppFolders().Settings(), s);
         accept();
-    } catch (const std::exception& e) {
-        // The window stays open; the record already holds the new values.
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_settings::SE_CancelClick() { reject(); }

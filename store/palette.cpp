@@ -206,9 +206,6 @@ namespace pm::palette {
 
 namespace {
 
-constexpr std::size_t kNameLimit = 50;
-constexpr std::size_t kDescriptionLimit = 200;
-
 [[noreturn]] void refuse(const std::string& why) { throw NotAPalette("not a palette: " + why); }
 
 std::string clean(std::string_view text, std::size_t limit) {
@@ -239,9 +236,10 @@ std::vector<store::NewColour> finish(const std::vector<Entry>& entries) {
     out.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        std::string name = clean(e.name, kNameLimit);
+        std::string name = clean(e.name, store::kColourNameLimit);
         if (name.empty()) name = "Color " + std::to_string(i + 1);
-        out.push_back({name, clean(e.description, kDescriptionLimit), three(e.rgb.r), three(e.rgb.g), three(e.rgb.b)});
+        out.push_back(
+            {name, clean(e.description, store::kDescriptionLimit), three(e.rgb.r), three(e.rgb.g), three(e.rgb.b)});
     }
     return out;
 }

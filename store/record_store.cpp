@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::size_t kTemplateNameLimit = 100;
 
 std::string_view counter_key(Store store) { return store == Store::Templates ? "template" : "custom"; }
 

@@ -22,6 +22,13 @@ namespace pm::store {
 
 enum class Store { Templates, Colors };
 
+// How long the texts of a record may be, in characters (Unicode code points):
+// the name fields of the windows stop there, pmx refuses longer ones, and
+// imported palettes and stored template names are cut there.
+inline constexpr std::size_t kTemplateNameLimit = 100;
+inline constexpr std::size_t kColourNameLimit = 50;
+inline constexpr std::size_t kDescriptionLimit = 200;
+
 // A file that cannot be opened, read or created; the message names the file.
 class StoreError : public std::runtime_error {
 public:

@@ -10,6 +10,7 @@
 
 #include "controls/qt_widgets.h"
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -28,18 +29,10 @@ using pm::store::Store;
 
 pm::store::Location Here() { return pm::gui::Stores(); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    return label;
-}
-
 // A bold count whose right edge stands at x 185, as the window lays it out.
 QLabel* MakeCount(QWidget* parent, const char* name, int y) {
-    QLabel* label = MakeLabel(parent, name, QStringLiteral("0"), QRect(105, y, 80, 13));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* label = pm::gui::PlainLabel(parent, name, QStringLiteral("0"), QRect(105, y, 80, 13),
+                                        Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -77,9 +70,9 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
     DS_Templ = new QGroupBox(QStringLiteral("Templates: "), this);
     DS_Templ->setObjectName(QStringLiteral("DS_Templ"));
     DS_Templ->setGeometry(8, 8, 193, 94);
-    DS_Templ_Total = MakeLabel(DS_Templ, "DS_Templ_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
+    DS_Templ_Total = pm::gui::PlainLabel(DS_Templ, "DS_Templ_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
     Label2 = MakeCount(DS_Templ, "Label2", 24);
-    DS_Templ_Next = MakeLabel(DS_Templ, "DS_Templ_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
+    DS_Templ_Next = pm::gui::PlainLabel(DS_Templ, "DS_Templ_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
     Label4 = MakeCount(DS_Templ, "Label4", 40);
     Shape1 = MakeLine(DS_Templ, "Shape1");
     DS_Templ_Reindex = MakeFlatButton(DS_Templ, "DS_Templ_Reindex", QStringLiteral("Reindex"), reindexIcon, 136);
@@ -88,9 +81,9 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
     DS_Color = new QGroupBox(QStringLiteral("Custom Colors: "), this);
     DS_Color->setObjectName(QStringLiteral("DS_Color"));
     DS_Color->setGeometry(208, 8, 193, 94);
-    DS_Color_Total = MakeLabel(DS_Color, "DS_Color_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
+    DS_Color_Total = pm::gui::PlainLabel(DS_Color, "DS_Color_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
     Label6 = MakeCount(DS_Color, "Label6", 24);
-    DS_Color_Next = MakeLabel(DS_Color, "DS_Color_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
+    DS_Color_Next = pm::gui::PlainLabel(DS_Color, "DS_Color_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
     Label8 = MakeCount(DS_Color, "Label8", 40);
     Shape2 = MakeLine(DS_Color, "Shape2");
     DS_Color_Reindex = MakeFlatButton(DS_Color, "DS_Color_Reindex", QStringLiteral("Reindex"), reindexIcon, 136);
@@ -114,12 +107,7 @@ void Tpmx_base::showEvent(QShowEvent* event) {
 }
 
 void Tpmx_base::FormShow() {
-    try {
-        pm::gui::BaseCounters = pm::store::ReadCounters(Here());
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-        return;
-    }
+    if (!pm::gui::Guarded(this, [] { pm::gui::BaseCounters = pm::store::ReadCounters(Here()); })) return;
     const auto& c = pm::gui::BaseCounters;
     Label2->setText(QString::number(c.template_total));
     Label4->setText(QString::number(c.template_next));
@@ -128,13 +116,8 @@ void Tpmx_base::FormShow() {
 }
 
 void Tpmx_base::ReindexStore(Store store, const char* noticeKey) {
-    try {
-        pm::store::Reindex(pm::gui::StoresForWriting(), store);
-    } catch (const std::exception& e) {
-        // Nothing was renumbered: the counters stay as shown.
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-        return;
-    }
+    // On an error nothing was renumbered: the counters stay as shown.
+    if (!pm::gui::Guarded(this, [store] { pm::store::Reindex(pm::gui::StoresForWriting(), store); })) return;
     pm::gui::ShowMessage(this, pm::gui::MsgIcon::Information, "dialog-13", noticeKey, pm::gui::MsgButtons::Ok);
     FormShow();
 }
@@ -143,11 +126,8 @@ void Tpmx_base::EmptyStore(Store store, const char* noticeKey) {
     if (pm::gui::ShowMessage(this, pm::gui::MsgIcon::Question, "dialog-04", "dialog-15", pm::gui::MsgButtons::YesNo) !=
         pm::gui::MsgAnswer::Yes)
         return;
-    try {
-        pm::store::Empty(pm::gui::StoresForWriting(), store);
-    } catch (const std::exception& e) {
+    if (!pm::gui::Guarded(this, [store] { pm::store::Empty(pm::gui::StoresForWriting(), store); })) {
         // The counters may have been reset even so: show what the file holds now.
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
         FormShow();
         return;
     }

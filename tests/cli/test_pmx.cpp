@@ -14,6 +14,7 @@
 #include "pigmenta/version.h"
 #include "prefs/text_codec.h"
 #include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -145,18 +146,15 @@ TEST(PmxExpand, BadColourFailsAndBadUsageIsTwo) {
 class PmxStores : public testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pm_pmx_XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
-        fs::create_directory(dir / "database");
-        std::ofstream(dir / "database" / "templates.pmr");
-        std::ofstream(dir / "database" / "colors.pmr");
+        tmp.Write("database/templates.pmr", "");
+        tmp.Write("database/colors.pmr", "");
     }
-    void TearDown() override { fs::remove_all(dir); }
     Result run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--dir", dir.string()});
         return pmx(args);
     }
-    fs::path dir;
+    pm::test::TempDir tmp;
+    const fs::path& dir = tmp.path();
 };
 
 TEST_F(PmxStores, TemplatesEndToEnd) {
@@ -434,13 +432,13 @@ TEST(PmxStatus, ProgramFolderMustBeKnownForTheStores) {
     EXPECT_EQ(missing.path, "");
     EXPECT_NE(missing.error.find("No such file or directory"), std::string::npos) << missing.error;
     // The link's target is resolved through further links to the real file.
-    const fs::path dir = fs::temp_directory_path() / ("pm_pmx_link_" + std::to_string(::getpid()));
+    const pm::test::TempDir tmp;
+    const fs::path& dir = tmp.path();
     fs::create_directories(dir / "real");
     spit(dir / "real" / "pmx", "");
     fs::create_symlink(dir / "real" / "pmx", dir / "hop");
     fs::create_symlink(dir / "hop", dir / "exe");
     EXPECT_EQ(pm::cli::FolderOfExecutableLink((dir / "exe").string()).path, fs::canonical(dir / "real").string());
-    fs::remove_all(dir);
 }
 
 // Standard streams on real descriptors, as pmx_main sets them up.

@@ -108,7 +108,7 @@ TEST_F(ColouredWindow, LoupeWindowShowsTheMagnifiedPixelsBesideThePointer) {
 }
 
 TEST_F(ColouredWindow, PickSaveAndUseTheColour) {
-    pm::test::PickerFolder folder;
+    pm::test::ProgramFolder folder;
     pm::test::FakeSeams seams;
     pm::gui::SetSampler(nullptr);  // the platform's choice: X11 here
     ASSERT_EQ(pm::gui::sampler().Name(), QStringLiteral("x11"));

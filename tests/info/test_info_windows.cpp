@@ -164,7 +164,7 @@ TEST(Splash, FuchsiaIsSeeThrough) {
 }
 
 TEST(Splash, ShownOncePerRunByTheMainWindow) {
-    pm::test::PickerFolder folder;
+    pm::test::ProgramFolder folder;
     pm::test::FakeSeams seams;
     Tpmx_main main;
     pm::gui::windows().pmx_main = &main;
@@ -190,7 +190,7 @@ TEST(Splash, ShownOncePerRunByTheMainWindow) {
 
 class Help : public testing::Test {
 protected:
-    pm::test::PickerFolder folder;
+    pm::test::ProgramFolder folder;
     pm::test::FakeSeams seams;
     Tpmx_main main;
     void SetUp() override { pm::gui::windows().pmx_main = &main; }
@@ -198,7 +198,7 @@ protected:
         pm::gui::DestroyHelpWindow();
         pm::gui::windows() = {};
     }
-    void Book(const pm::test::PickerFolder& where, const char* title) {
+    void Book(const pm::test::ProgramFolder& where, const char* title) {
         where.Write("help/index.html", std::string("<html><head><title>") + title +
                                            "</title></head><body><a href=\"page.html\">Page</a>"
                                            "<a href=\"http://www.example.com/\">web</a></body></html>");
@@ -244,7 +244,7 @@ TEST_F(Help, EachClickRebuildsThePathFromTheProgramFolder) {
     Book(folder, "First");
     main.SB_HelpClick();
     EXPECT_EQ(pm::gui::HelpWindow()->HL_Browser->documentTitle(), QStringLiteral("First"));
-    pm::test::PickerFolder other;  // now the program folder
+    pm::test::ProgramFolder other;  // now the program folder
     Book(other, "Second");
     main.SB_HelpClick();
     EXPECT_EQ(pm::gui::HelpWindow()->HL_Browser->documentTitle(), QStringLiteral("Second"));

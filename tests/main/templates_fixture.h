@@ -6,16 +6,13 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "gui/app_paths.h"
@@ -25,32 +22,17 @@
 #include "main/unit_tmcustom.h"
 #include "output/unit_temhelp.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/program_folder.h"
 
 namespace pm::test {
 
-class TemplateFolder {
+// The templates store of the shared program folder.
+class TemplateFolder : public ProgramFolder {
 public:
-    TemplateFolder() {
-        dir_ = std::filesystem::path(tmp_.path().toStdString());
-        std::filesystem::create_directory(dir_ / "database");
-        Write("");
-        std::ofstream(dir_ / "database" / "colors.pmr", std::ios::binary);
-        pm::gui::SetProgramDir(dir_);
-    }
-    std::filesystem::path file() const { return dir_ / "database" / "templates.pmr"; }
-    void Write(const std::string& bytes) const {
-        std::ofstream out(file(), std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    std::string Read() const {
-        std::ifstream in(file(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::filesystem::path file() const { return templates(); }
+    void Write(const std::string& bytes) const { ProgramFolder::Write("database/templates.pmr", bytes); }
+    std::string Read() const { return ProgramFolder::Read(file()); }
     void Remove() const { std::filesystem::remove(file()); }
-
-private:
-    QTemporaryDir tmp_;
-    std::filesystem::path dir_;
 };
 
 class TemplateWindows : public testing::Test {

@@ -24,8 +24,8 @@
 #include "main/unit_main.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
-#include "tests/prefs/temp_dir.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

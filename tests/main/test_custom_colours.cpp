@@ -28,8 +28,8 @@
 #include "store/palette.h"
 #include "store/record_store.h"
 #include "store/unit_base.h"
-#include "tests/main/custom_fixture.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 

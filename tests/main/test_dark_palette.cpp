@@ -20,8 +20,8 @@
 #include "main/unit_main.h"
 #include "output/unit_temhelp.h"
 #include "prefs/settings.h"
-#include "tests/prefs/temp_dir.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "tests/main/custom_fixture.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 

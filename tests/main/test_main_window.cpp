@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -25,35 +24,19 @@
 #include "prefs/settings.h"
 #include "tests/support/fake_seams.h"
 #include "tests/support/files.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
 using pm::gui::MsgAnswer;
 using pm::gui::MsgIcon;
 
-// A program folder with empty stores, so the show step has what it reads.
-class ProgramFolder {
-public:
-    ProgramFolder() {
-        dir_ = std::filesystem::path(tmp_.path().toStdString());
-        std::filesystem::create_directory(dir_ / "database");
-        std::ofstream(dir_ / "database" / "templates.pmr", std::ios::binary);
-        std::ofstream(dir_ / "database" / "colors.pmr", std::ios::binary);
-        pm::gui::SetProgramDir(dir_);
-    }
-    const std::filesystem::path& dir() const { return dir_; }
-
-private:
-    QTemporaryDir tmp_;
-    std::filesystem::path dir_;
-};
-
 class MainWindow : public testing::Test {
 protected:
     MainWindow() { pm::ProgramSettings() = pm::TProgramSettings{}; }
     ~MainWindow() override { pm::ProgramSettings() = pm::TProgramSettings{}; }
 
-    ProgramFolder folder;
+    pm::test::ProgramFolder folder;
     pm::test::FakeSeams seams;
     Tpmx_main main;
 

@@ -20,7 +20,7 @@ namespace {
 
 class PickerPanel : public testing::Test {
 protected:
-    pm::test::PickerFolder folder;
+    pm::test::ProgramFolder folder;
     pm::test::FakeSeams seams;
     pm::test::FakeSamplerScope sampling;
     Tpmx_main main;

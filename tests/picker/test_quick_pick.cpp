@@ -33,7 +33,7 @@ QImage CoordinateDesktop() {
 
 class QuickPick : public testing::Test {
 protected:
-    pm::test::PickerFolder folder;
+    pm::test::ProgramFolder folder;
     pm::test::FakeSeams seams;
     pm::test::FakeSamplerScope sampling;
     std::unique_ptr<Tpmx_picker> picker;

@@ -19,7 +19,7 @@ namespace {
 
 class Picker : public testing::Test {
 protected:
-    pm::test::PickerFolder folder;
+    pm::test::ProgramFolder folder;
     pm::test::FakeSeams seams;
     pm::test::FakeSamplerScope sampling;
     Tpmx_picker picker;

@@ -12,6 +12,7 @@
 #include "prefs/atomic_file.h"
 #include "prefs/text_codec.h"
 #include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -19,19 +20,7 @@ namespace fs = std::filesystem;
 using pm::test::slurp;
 using pm::test::spit;
 using namespace pm;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pm_ini_XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-};
+using pm::test::TempDir;
 
 TEST(IniRead, NamesCaseBlanksQuotesAndDefaults) {
     const std::string ini =
@@ -92,11 +81,23 @@ TEST(IniRead, IntegersInDecimalOrHexAndOtherwiseNot) {
         std::int64_t value;
         // clang-format off
     } cases[] = {
-        {"0", true, 0},          {"42", true, 42},       {"-20", true, -20},  {"0x1F", true, 31},
-        {"0XfF", true, 255},     {" 7 ", true, 7},       {"", false, 0},      {"abc", false, 0},
-        {"12abc", false, 0},     {"+5", false, 0},       {"0x", false, 0},    {"0xG", false, 0},
-        {"1.5", false, 0},       {"-0x10", false, 0},    {"99999999999999999999", false, 0},
-        {"0x7FFFFFFFFFFFFFFF", true, INT64_MAX},         {"0x8000000000000000", false, 0},
+        {"0", true, 0},
+        {"42", true, 42},
+        {"-20", true, -20},
+        {"0x1F", true, 31},
+        {"0XfF", true, 255},
+        {" 7 ", true, 7},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"12abc", false, 0},
+        {"+5", false, 0},
+        {"0x", false, 0},
+        {"0xG", false, 0},
+        {"1.5", false, 0},
+        {"-0x10", false, 0},
+        {"99999999999999999999", false, 0},
+        {"0x7FFFFFFFFFFFFFFF", true, INT64_MAX},
+        {"0x8000000000000000", false, 0},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -150,7 +151,7 @@ TEST(IniWrite, FileWithoutFinalBreakAndLfFiles) {
 
 TEST(IniFile, WorkspaceOrderFromEmptyFolderAndBooleans) {
     TempDir dir;
-    const fs::path f = dir.path / "workspace.ini";
+    const fs::path f = dir.path() / "workspace.ini";
     ini::WriteBool(f, "panels", "format", true);
     ini::WriteBool(f, "panels", "custom", true);
     ini::WriteInteger(f, "position", "main_left", 120);
@@ -171,13 +172,13 @@ TEST(IniFile, WorkspaceOrderFromEmptyFolderAndBooleans) {
     ini::WriteString(f, "panels", "format", "yes");  // not an integer: the default
     EXPECT_FALSE(ini::ReadBool(f, "panels", "format", false));
     EXPECT_TRUE(ini::ReadBool(f, "panels", "format", true));
-    EXPECT_EQ(ini::ReadString(dir.path / "none.ini", "a", "b", "def"), "def");
-    EXPECT_FALSE(fs::exists(dir.path / "none.ini"));
+    EXPECT_EQ(ini::ReadString(dir.path() / "none.ini", "a", "b", "def"), "def");
+    EXPECT_FALSE(fs::exists(dir.path() / "none.ini"));
 }
 
 TEST(IniFile, EightBitLinesSurviveByteForByte) {
     TempDir dir;
-    const fs::path f = dir.path / "langs.ini";
+    const fs::path f = dir.path() / "langs.ini";
     const std::string old = "[lang]\r\nname=Fran\xE7\x61is \x80\r\n";
     spit(f, old);
     ini::WriteString(f, "lang", "other", "x");
@@ -187,7 +188,7 @@ TEST(IniFile, EightBitLinesSurviveByteForByte) {
 
 TEST(IniFile, FailedWriteReportsThePathAndKeepsTheOldFile) {
     TempDir dir;
-    const fs::path f = dir.path / "x" / "settings.ini";
+    const fs::path f = dir.path() / "x" / "settings.ini";
     try {
         ini::WriteBool(f, "a", "b", true);
         FAIL() << "no error";
@@ -201,7 +202,7 @@ TEST(IniFile, FailedWriteReportsThePathAndKeepsTheOldFile) {
 // file stays whole and no temporary file is left behind.
 TEST(AtomicFile, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
     TempDir dir;
-    const fs::path f = dir.path / "indexes.ini";
+    const fs::path f = dir.path() / "indexes.ini";
     const std::string old = "[database]\r\ntemplate=7\r\n";
     spit(f, old);
 
@@ -224,13 +225,13 @@ TEST(AtomicFile, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
     EXPECT_EQ(slurp(f), old);
     // The file and its lock, no temporary file.
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path)) names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{".indexes.ini.lock", "indexes.ini"}));
 }
 
 TEST(AtomicFile, ReplacesContentAndKeepsPermissions) {
     TempDir dir;
-    const fs::path f = dir.path / "a.txt";
+    const fs::path f = dir.path() / "a.txt";
     spit(f, "old");
     fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     WriteFileAtomically(f, std::string("new\0bytes", 9));

@@ -13,7 +13,7 @@
 #include "prefs/maker.h"
 #include "prefs/message_texts.h"
 #include "prefs/text_codec.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

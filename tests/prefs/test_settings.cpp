@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "prefs/ini_file.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

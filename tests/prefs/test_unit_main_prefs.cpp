@@ -41,8 +41,8 @@
 #include "prefs/unit_settings.h"
 #include "prefs/workspace.h"
 #include "store/unit_base.h"
-#include "tests/prefs/temp_dir.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "prefs/ini_file.h"
 #include "store/record_store.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

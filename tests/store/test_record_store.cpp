@@ -11,6 +11,7 @@
 #include "prefs/ini_file.h"
 #include "store/mw_functions.h"
 #include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -35,14 +36,12 @@ std::tm march_5_2004() {
 class Stores : public testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pm_store_XXXXXX").string();
-        at.dir = ::mkdtemp(tmpl.data());
+        at.dir = tmp.path();
         at.now = march_5_2004;
         fs::create_directory(at.dir / "database");
         spit(templates(), "");
         spit(colours(), "");
     }
-    void TearDown() override { fs::remove_all(at.dir); }
 
     fs::path templates() const { return at.records(Store::Templates); }
     fs::path colours() const { return at.records(Store::Colors); }
@@ -55,6 +54,7 @@ protected:
         return out;
     }
 
+    pm::test::TempDir tmp;
     Location at;
 };
 

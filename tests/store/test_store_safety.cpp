@@ -18,6 +18,7 @@
 #include "prefs/settings.h"
 #include "store/record_store.h"
 #include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -31,14 +32,12 @@ using namespace std::chrono_literals;
 class Safety : public testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pm_safety_XXXXXX").string();
-        at.dir = ::mkdtemp(tmpl.data());
+        at.dir = tmp.path();
         fs::create_directory(at.dir / "database");
         spit(at.records(Store::Templates), "0|A|a\r\n1|B|b\r\n");
         spit(at.records(Store::Colors), "0|Sky|d|135|206|235|01.01.2004 00:00:00\r\n");
         spit(at.indexes(), "[database]\r\ntemplate=2\r\ncustom=1\r\n[totals]\r\ntemplate=2\r\ncustom=1\r\n");
     }
-    void TearDown() override { fs::remove_all(at.dir); }
 
     std::string everything() const {
         return slurp(at.records(Store::Templates)) + "/" + slurp(at.records(Store::Colors)) + "/" + slurp(at.indexes());
@@ -50,6 +49,7 @@ protected:
         return out;
     }
 
+    pm::test::TempDir tmp;
     Location at;
 };
 
