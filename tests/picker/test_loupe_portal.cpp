@@ -8,6 +8,7 @@
 #include "picker/portal_sampler.h"
 #include "picker/screen_sampler.h"
 #include "prefs/message_texts.h"
+#include "tests/support/fake_sampler.h"
 
 namespace {
 
