@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -47,5 +48,22 @@ protected:
 
 // The main window of windows(), or null while there is none.
 MainWindowLink* MainWindow();
+
+// Keeps a window following the current colour of whichever main window is
+// current (tests make their own): call Follow when the window is shown.
+class MainWindowFollower {
+public:
+    void Follow(QObject* context, std::function<void()> follow) {
+        MainWindowLink* main = MainWindow();
+        if (!main || main->Widget() == followed_) return;
+        QObject::disconnect(following_);
+        following_ = main->OnColourConverted(context, std::move(follow));
+        followed_ = main->Widget();
+    }
+
+private:
+    QPointer<QWidget> followed_;
+    QMetaObject::Connection following_;
+};
 
 }  // namespace pm::gui

@@ -167,14 +167,7 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 void Tpmx_contrast::showEvent(QShowEvent* event) {
-    // The main window may be made after this one (tests make their own):
-    // follow whichever main window is current when shown.
-    pm::gui::MainWindowLink* main = pm::gui::MainWindow();
-    if (main && main->Widget() != followed_) {
-        disconnect(following_);
-        following_ = main->OnColourConverted(this, [this] { FillCheck(); });
-        followed_ = main->Widget();
-    }
+    follower_.Follow(this, [this] { FillCheck(); });
     FillList();
     FillCheck();
     QWidget::showEvent(event);

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "colour/css_colour.h"
+#include "gui/main_window.h"
 #include "store/record_store.h"
 
 class QComboBox;
@@ -85,7 +85,6 @@ private:
     pm::css::Rgb8 background_{255, 255, 255};
     std::vector<pm::store::ColourRecord> listed_;  // parallel to CT_List
     std::optional<pm::css::Rgb8> suggestion_;
-    // The main window followed and the connection that follows it.
-    QPointer<QWidget> followed_;
-    QMetaObject::Connection following_;
+    // Follows the current colour of the main window.
+    pm::gui::MainWindowFollower follower_;
 };

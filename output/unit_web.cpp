@@ -100,14 +100,7 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 void Tpmx_web::showEvent(QShowEvent* event) {
-    // The main window may be made after this one (tests make their own):
-    // follow whichever main window is current when shown.
-    pm::gui::MainWindowLink* main = pm::gui::MainWindow();
-    if (main && main->Widget() != Followed_) {
-        disconnect(Following_);
-        Following_ = main->OnColourConverted(this, [this] { FillForms(); });
-        Followed_ = main->Widget();
-    }
+    follower_.Follow(this, [this] { FillForms(); });
     FillForms();
     QWidget::showEvent(event);
 }

@@ -3,10 +3,11 @@
 // current colour. Not modal: it follows the current colour while it is open.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
+
+#include "gui/main_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -46,7 +47,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The main window this one follows, and the link to its conversions.
-    QPointer<QWidget> Followed_;
-    QMetaObject::Connection Following_;
+    // Follows the current colour of the main window.
+    pm::gui::MainWindowFollower follower_;
 };
