@@ -56,6 +56,10 @@ if [ "$stage" = outer ]; then
   for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
   done
+  # Qt's Wayland clipboard keeps what it was given until the end, and what
+  # is left depends on when another program takes the clipboard over: no
+  # leak check here (the offscreen and X11 runs check the program's own).
+  [ -n "${ASAN_OPTIONS:-}" ] && sanitizers+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
   if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
     supp=${LSAN_OPTIONS#*suppressions=}
     supp=${supp%%:*}
