@@ -32,26 +32,6 @@ cp -r "$bin_dir"/. "$prog"/
 : > "$prog/database/colors.pmr"
 rm -f "$prog"/settings.ini "$prog"/workspace.ini "$prog"/indexes.ini
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-wait_window() {  # NAME -> window id, within 10 s
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 start_app() {
   "$prog/pigmenta" >"$work/app.log" 2>&1 &
   app=$!

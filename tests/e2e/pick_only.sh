@@ -29,18 +29,6 @@ cp -r "$bin_dir"/. "$prog"/
 rm -f "$prog"/settings.ini "$prog"/workspace.ini "$prog"/picks.txt
 printf '[picker]\ncopy=5\n' >"$prog/settings.ini"   # HTML / CSS
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 wait_exit() {  # PID -> its status, within 10 s (124 when it did not end)
   for _ in $(seq 100); do
     kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }

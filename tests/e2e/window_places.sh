@@ -36,25 +36,6 @@ mkdir -p "$folder/database"
 : >"$folder/database/templates.pmr"
 : >"$folder/database/colors.pmr"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-wait_window() {  # NAME -> window id, within 10 s
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-wait_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
 # The top-left corner of a window's frame: its client corner less the frame
 # extents the window manager announces. Waits until they are announced and
 # the place has settled.

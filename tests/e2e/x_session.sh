@@ -49,3 +49,25 @@ make_program_folder() {
     done
     echo "$dir"
 }
+
+# Checks and waits shared by the scripts: fail counts, pass only reports.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+wait_window() {  # NAME -> the id of a visible window of that exact title, within 10 s
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+wait_gone() {  # NAME: true once no visible window has that title, within 10 s
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
