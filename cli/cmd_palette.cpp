@@ -1,11 +1,10 @@
 // colors export / import: the custom colours as palette files other
 // programs read, and such files added as new custom colours.
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "cli/pmx_command.h"
 #include "prefs/atomic_file.h"
+#include "prefs/message_texts.h"
 #include "prefs/text_codec.h"
 #include "store/palette.h"
 #include "store/record_store.h"
@@ -29,22 +28,12 @@ int RunColorsExport(Call& call) {
 }
 
 int RunColorsImport(Call& call) {
-    const std::string& file = call.operands.at(0);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Failure("cannot read '" + ShownInput(file) + "'");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw Failure("cannot read '" + ShownInput(file) + "'");
-    std::vector<store::NewColour> colours;
-    try {
-        colours = palette::Read(content.str());
-    } catch (const palette::NotAPalette& e) {
-        throw Failure(ShownInput(file) + ": " + e.what());
-    }
+    const palette::Imported read = palette::ReadFile(call.operands.at(0));
     // One locked store operation for the whole file.
     const Folders folders = call.folders();
     PrepareForWrite(folders);
-    store::AddColours(StoreLocation(folders), colours);
+    store::AddColours(StoreLocation(folders), read.colours);
+    if (read.skipped > 0) call.out << ImportSummary(read.colours.size(), read.skipped) << '\n';
     return kOk;
 }
 

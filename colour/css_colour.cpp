@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "prefs/text_codec.h"
+
 namespace pm::css {
 
 namespace {
@@ -554,14 +556,14 @@ public:
         if (start >= text_.size()) return fail("empty color text");
         if (text_[start] == '#') return parse_hex(start, out);
         const Token t = lx.next();
-        if (t.kind != Kind::Ident) return fail("\"" + std::string(text_.substr(start)) + "\" is not a color");
+        if (t.kind != Kind::Ident) return fail("\"" + ShownInput(text_.substr(start)) + "\" is not a color");
         if (lx.pos() < text_.size() && text_[lx.pos()] == '(') return parse_function(t.unit, lx.pos() + 1, out);
-        if (!lx.at_end()) return fail("unexpected \"" + std::string(text_.substr(lx.pos())) + "\" after a color name");
+        if (!lx.at_end()) return fail("unexpected \"" + ShownInput(text_.substr(lx.pos())) + "\" after a color name");
         if (const NamedColour* n = find_named(t.unit)) {
             out = n->rgb;
             return true;
         }
-        return fail("unknown color name \"" + std::string(t.unit) + "\"");
+        return fail("unknown color name \"" + ShownInput(t.unit) + "\"");
     }
 
 private:
@@ -578,8 +580,8 @@ private:
         for (std::size_t i = 0; i < digits.size(); ++i) {
             const int d = hex_value(digits[i]);
             if (d < 0)
-                return fail("\"" + std::string(text_.substr(hash, end - hash)) + "\" is not a hex color ('" +
-                            std::string(1, digits[i]) + "' is not a hex digit)");
+                return fail("\"" + ShownInput(text_.substr(hash, end - hash)) + "\" is not a hex color ('" +
+                            ShownInput(digits.substr(i, 1)) + "' is not a hex digit)");
             if (i < 8) v[i] = d;
         }
         switch (digits.size()) {
@@ -594,7 +596,7 @@ private:
                        static_cast<std::uint8_t>(v[4] * 16 + v[5])};
                 return true;
             default:
-                return fail("a hex color has 3, 4, 6 or 8 digits, \"" + std::string(text_.substr(hash, end - hash)) +
+                return fail("a hex color has 3, 4, 6 or 8 digits, \"" + ShownInput(text_.substr(hash, end - hash)) +
                             "\" has " + std::to_string(digits.size()));
         }
     }
@@ -605,7 +607,7 @@ private:
         const FnInfo* info = nullptr;
         for (const auto& f : kFunctions)
             if (iequals(name, f.name)) info = &f;
-        if (!info) return fail("unknown color function \"" + std::string(name) + "()\"");
+        if (!info) return fail("unknown color function \"" + ShownInput(name) + "()\"");
         fn_name_ = info->name;
         Lexer lx(text_, args);
         Space space = Space::Srgb;
@@ -616,7 +618,7 @@ private:
             for (const auto& k : kSpaces)
                 if (iequals(t.unit, k.name)) s = &k;
             if (!s)
-                return fail(where() + "unknown color space \"" + std::string(t.unit) +
+                return fail(where() + "unknown color space \"" + ShownInput(t.unit) +
                             "\" (expected srgb, srgb-linear, display-p3, xyz, xyz-d50 or xyz-d65)");
             space = s->space;
         }
@@ -661,7 +663,7 @@ private:
             return fail(where() + "expected " + (legacy ? "\",\" and alpha" : "\"/\" and alpha") +
                         " or \")\" after 3 components, found " + shown(t));
         }
-        if (!lx.at_end()) return fail("unexpected \"" + std::string(text_.substr(lx.pos())) + "\" after \")\"");
+        if (!lx.at_end()) return fail("unexpected \"" + ShownInput(text_.substr(lx.pos())) + "\" after \")\"");
 
         double v[3];
         for (int i = 0; i < 3; ++i) {
@@ -702,7 +704,7 @@ private:
 
     static std::string shown(const Token& t) {
         if (t.kind == Kind::End) return "the end of the text";
-        return "\"" + std::string(t.text) + "\"";
+        return "\"" + ShownInput(t.text) + "\"";
     }
 
     bool value_of(const Token& t, const Slot& slot, bool legacy, double& out) {
@@ -723,11 +725,11 @@ private:
                     out = t.value * factor;
                     return true;
                 }
-            return fail(where() + "\"" + std::string(t.text) + "\" is not an angle (use deg, grad, rad or turn)");
+            return fail(where() + "\"" + ShownInput(t.text) + "\" is not an angle (use deg, grad, rad or turn)");
         }
-        if (t.kind == Kind::Bad) return fail(where() + "\"" + std::string(t.text) + "\" is not a number");
-        if (slot.hue) return fail(where() + "\"" + std::string(t.text) + "\" is not a hue");
-        return fail(where() + "\"" + std::string(t.text) + "\" is not a number or a percentage");
+        if (t.kind == Kind::Bad) return fail(where() + "\"" + ShownInput(t.text) + "\" is not a number");
+        if (slot.hue) return fail(where() + "\"" + ShownInput(t.text) + "\" is not a hue");
+        return fail(where() + "\"" + ShownInput(t.text) + "\" is not a number or a percentage");
     }
 
     static Rgb8 resolve(Fn fn, Space space, const double* v) {

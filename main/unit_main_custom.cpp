@@ -14,10 +14,8 @@
 #include <charconv>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include "controls/umEdit.h"
@@ -243,20 +241,15 @@ void Tpmx_main::PB_ImportClick() {
         const auto choice =
             pm::gui::seams().fileDialog->OpenFile(this, ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)), filters);
         if (choice.file.isEmpty()) return;
-        std::ifstream in(LocalPath(choice.file), std::ios::binary);
-        std::ostringstream content;
-        if (in) content << in.rdbuf();
-        if (!in || in.bad()) throw std::runtime_error("cannot read '" + FromQ(choice.file) + "'");
-        std::vector<pm::store::NewColour> colours;
-        try {
-            // What the file holds decides its format, whatever its name says.
-            colours = pm::palette::Read(content.str());
-        } catch (const pm::palette::NotAPalette& e) {
-            throw std::runtime_error(FromQ(choice.file) + ": " + e.what());
-        }
+        // What the file holds decides its format, whatever its name says.
+        const pm::palette::Imported read = pm::palette::ReadFile(LocalPath(choice.file));
         // The whole file in one locked store operation.
-        pm::store::AddColours(pm::gui::StoresForWriting(CustomClock), colours);
+        pm::store::AddColours(pm::gui::StoresForWriting(CustomClock), read.colours);
         FillCustom();
+        if (read.skipped > 0)
+            pm::gui::seams().messages->Show(
+                this, pm::gui::MsgIcon::Information, ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)),
+                ToQ(pm::ImportSummary(read.colours.size(), read.skipped)), pm::gui::MsgButtons::Ok);
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
     }

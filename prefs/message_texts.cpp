@@ -1,5 +1,7 @@
 #include "prefs/message_texts.h"
 
+#include <utility>
+
 namespace pm {
 
 const std::vector<MessageKey>& MessageKeys() {
@@ -35,6 +37,7 @@ const std::vector<MessageKey>& MessageKeys() {
         {kPaletteFilesKey, "Palette Files"},
         {kAllFilesKey, "All Files"},
         {kReplaceFileKey, "%s already exists. Do you want to replace it?"},
+        {kImportSkippedKey, "%1 colours added, %2 properties that are not colours skipped"},
         {kNoPortalKey, "No colour portal answered."},
         {kYesKey, "Yes"},
         {kNoKey, "No"},
@@ -61,6 +64,15 @@ void TMessageTexts::ResetToEnglish() {
 TMessageTexts& MessageTexts() {
     static TMessageTexts texts;
     return texts;
+}
+
+std::string ImportSummary(std::size_t added, std::size_t skipped) {
+    std::string text = MessageTexts().Get(kImportSkippedKey);
+    for (const auto& [mark, number] : {std::pair{"%1", added}, std::pair{"%2", skipped}}) {
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
+    }
+    return text;
 }
 
 }  // namespace pm

@@ -3,6 +3,7 @@
 // Every message box takes its caption, text and buttons from here.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ inline constexpr std::string_view kPaletteFilesKey = "line-13-07";
 inline constexpr std::string_view kAllFilesKey = "line-13-08";
 // "%s" is the file name.
 inline constexpr std::string_view kReplaceFileKey = "line-13-09";
+// After an import that skipped custom properties: "%1" is the number of
+// colours added, "%2" the number skipped.
+inline constexpr std::string_view kImportSkippedKey = "line-13-10";
 
 class TMessageTexts {
 public:
@@ -55,5 +59,8 @@ private:
 
 // The process-wide table.
 TMessageTexts& MessageTexts();
+
+// The text of kImportSkippedKey from the process-wide table with its numbers.
+std::string ImportSummary(std::size_t added, std::size_t skipped);
 
 }  // namespace pm

@@ -22,8 +22,13 @@ void put_utf8(std::string& out, std::uint32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -110,6 +115,51 @@ std::string DisplayText(std::string_view bytes) {
             put_utf8(out, kHigh[c - 0x80]);
         else
             put_utf8(out, c);
+    }
+    return out;
+}
+
+std::string Utf8FromUtf16(std::u16string_view units) {
+    constexpr std::uint32_t kReplacement = 0xFFFD;
+    const auto high = [](std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    const auto low = [](std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const std::uint32_t u = units[i];
+        if (high(u) && i + 1 < units.size() && low(units[i + 1])) {
+            put_utf8(out, 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00u));
+        } else if (high(u) || low(u)) {
+            put_utf8(out, kReplacement);
+        } else {
+            put_utf8(out, u);
+        }
+    }
+    return out;
+}
+
+std::u16string Utf16FromUtf8(std::string_view utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    std::u16string out;
+    out.reserve(utf8.size());
+    while (p < end) {
+        const std::size_t n = sequence_length(p, end);
+        if (n == 0) {
+            out += u'\uFFFD';
+            ++p;
+            continue;
+        }
+        std::uint32_t cp = n == 1 ? p[0] : p[0] & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) cp = cp << 6 | (p[k] & 0x3F);
+        p += n;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
     }
     return out;
 }

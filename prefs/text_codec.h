@@ -24,6 +24,13 @@ std::string DisplayText(std::string_view bytes);
 // does, then '"', '\\' and control characters escaped.
 std::string JsonQuoted(std::string_view bytes);
 
+// UTF-16 code units as UTF-8, pairs joined; a surrogate without its other
+// half becomes U+FFFD. U+0000 is kept: callers that store text drop it.
+std::string Utf8FromUtf16(std::u16string_view units);
+// Valid UTF-8 as UTF-16 code units (a byte that starts no valid sequence
+// becomes U+FFFD).
+std::u16string Utf16FromUtf8(std::string_view utf8);
+
 // Length limits count characters as the user sees them: a UTF-8 sequence is
 // one character in valid UTF-8, every byte one in 8-bit text.
 std::size_t CharacterCount(std::string_view bytes);

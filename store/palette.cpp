@@ -1,11 +1,18 @@
 #include "store/palette.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <system_error>
 
 #include "prefs/text_codec.h"
 
@@ -28,32 +35,6 @@ std::string json_id(std::string_view id) {
     const auto r = std::from_chars(id.data(), id.data() + id.size(), v);
     if (id.empty() || r.ec != std::errc() || r.ptr != id.data() + id.size()) return "null";
     return std::to_string(v);
-}
-
-std::u16string utf16(std::string_view utf8) {
-    std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = b;
-        std::size_t n = 1;
-        if (b >= 0xF0)
-            cp = b & 0x07, n = 4;
-        else if (b >= 0xE0)
-            cp = b & 0x0F, n = 3;
-        else if (b >= 0xC0)
-            cp = b & 0x1F, n = 2;
-        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
-            cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += n;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-    }
-    return out;
 }
 
 void put16(std::string& out, std::uint16_t v) {
@@ -119,7 +100,7 @@ std::string ase(const std::vector<store::ColourRecord>& colours) {
     put16(out, 0);
     put32(out, static_cast<std::uint32_t>(colours.size()));
     for (const auto& c : colours) {
-        const std::u16string name = utf16(DisplayText(c.name));
+        const std::u16string name = Utf16FromUtf8(DisplayText(c.name));
         const css::Rgb8 v = ColourOf(c);
         std::string block;
         put16(block, static_cast<std::uint16_t>(name.size() + 1));
@@ -208,11 +189,13 @@ namespace {
 
 [[noreturn]] void refuse(const std::string& why) { throw NotAPalette("not a palette: " + why); }
 
+// Record fields hold no "|", no line break and no NUL (a NUL would end the
+// text wherever it is shown).
 std::string clean(std::string_view text, std::size_t limit) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '|') continue;
+        if (c == '|' || c == '\0') continue;
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         out += c == '\r' || c == '\n' ? ' ' : c;
     }
@@ -230,22 +213,26 @@ struct Entry {
     css::Rgb8 rgb;
 };
 
-std::vector<store::NewColour> finish(const std::vector<Entry>& entries) {
+Imported finish(const std::vector<Entry>& entries, std::size_t skipped = 0) {
+    if (entries.empty() && skipped > 0)
+        refuse("no colours in the file (" + std::to_string(skipped) + " properties that are not colours)");
     if (entries.empty()) refuse("no colours in the file");
-    std::vector<store::NewColour> out;
-    out.reserve(entries.size());
+    Imported out;
+    out.skipped = skipped;
+    out.colours.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         std::string name = clean(e.name, store::kColourNameLimit);
         if (name.empty()) name = "Color " + std::to_string(i + 1);
-        out.push_back(
+        out.colours.push_back(
             {name, clean(e.description, store::kDescriptionLimit), three(e.rgb.r), three(e.rgb.g), three(e.rgb.b)});
     }
     return out;
 }
 
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
 std::string_view trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
@@ -328,31 +315,12 @@ std::vector<Entry> read_ase(std::string_view bytes) {
         need(length);
         const std::size_t end = at + length;
         if (kind == 0x0001) {
-            const std::uint32_t units = u16();
-            std::string name;
-            for (std::uint32_t k = 0; k < units; ++k) {
-                char32_t cp = u16();
-                if (cp >= 0xD800 && cp < 0xDC00 && k + 1 < units) {
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (u16() - 0xDC00);
-                    ++k;
-                }
-                if (cp == 0) continue;
-                if (cp < 0x80) {
-                    name += static_cast<char>(cp);
-                } else if (cp < 0x800) {
-                    name += static_cast<char>(0xC0 | cp >> 6);
-                    name += static_cast<char>(0x80 | (cp & 0x3F));
-                } else if (cp < 0x10000) {
-                    name += static_cast<char>(0xE0 | cp >> 12);
-                    name += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-                    name += static_cast<char>(0x80 | (cp & 0x3F));
-                } else {
-                    name += static_cast<char>(0xF0 | cp >> 18);
-                    name += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-                    name += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-                    name += static_cast<char>(0x80 | (cp & 0x3F));
-                }
-            }
+            const std::uint32_t count = u16();
+            std::u16string units;
+            for (std::uint32_t k = 0; k < count; ++k) units += static_cast<char16_t>(u16());
+            std::string name = Utf8FromUtf16(units);
+            // The name ends with a NUL unit.
+            if (!name.empty() && name.back() == '\0') name.pop_back();
             need(4);
             const std::string model(bytes.substr(at, 4));
             at += 4;
@@ -403,6 +371,18 @@ struct JsonReader {
     void expect(char c) {
         if (!eat(c)) bad();
     }
+    bool next_is(char c) {
+        blank();
+        return at < s.size() && s[at] == c;
+    }
+    char32_t hex4() {
+        if (s.size() - at < 4) bad();
+        unsigned v = 0;
+        const auto r = std::from_chars(s.data() + at, s.data() + at + 4, v, 16);
+        if (r.ptr != s.data() + at + 4) bad();
+        at += 4;
+        return static_cast<char32_t>(v);
+    }
     std::string string() {
         expect('"');
         std::string out;
@@ -423,34 +403,13 @@ struct JsonReader {
                 case 'b': out += '\b'; break;
                 case 'f': out += '\f'; break;
                 case 'u': {
-                    auto hex4 = [&]() {
-                        if (s.size() - at < 4) bad();
-                        unsigned v = 0;
-                        const auto r = std::from_chars(s.data() + at, s.data() + at + 4, v, 16);
-                        if (r.ptr != s.data() + at + 4) bad();
-                        at += 4;
-                        return static_cast<char32_t>(v);
-                    };
-                    char32_t cp = hex4();
-                    if (cp >= 0xD800 && cp < 0xDC00 && s.substr(at, 2) == "\\u") {
+                    // A run of \uXXXX escapes is UTF-16: a pair may span two.
+                    std::u16string units(1, static_cast<char16_t>(hex4()));
+                    while (s.substr(at, 2) == "\\u") {
                         at += 2;
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (hex4() - 0xDC00);
+                        units += static_cast<char16_t>(hex4());
                     }
-                    if (cp < 0x80) {
-                        out += static_cast<char>(cp);
-                    } else if (cp < 0x800) {
-                        out += static_cast<char>(0xC0 | cp >> 6);
-                        out += static_cast<char>(0x80 | (cp & 0x3F));
-                    } else if (cp < 0x10000) {
-                        out += static_cast<char>(0xE0 | cp >> 12);
-                        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-                        out += static_cast<char>(0x80 | (cp & 0x3F));
-                    } else {
-                        out += static_cast<char>(0xF0 | cp >> 18);
-                        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-                        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-                        out += static_cast<char>(0x80 | (cp & 0x3F));
-                    }
+                    out += Utf8FromUtf16(units);
                     break;
                 }
                 default: out += e;
@@ -465,32 +424,50 @@ struct JsonReader {
         at = static_cast<std::size_t>(r.ptr - s.data());
         return v;
     }
-    // Skips any value (ids and keys the reader does not use).
+    // Skips any value (ids and keys the reader does not use). Without
+    // recursion: a file of nothing but "[" must not exhaust the stack.
     void skip() {
-        blank();
-        if (at >= s.size()) bad();
-        const char c = s[at];
-        if (c == '"') {
-            string();
-        } else if (c == '[' || c == '{') {
-            ++at;
-            const char close = c == '[' ? ']' : '}';
-            if (eat(close)) return;
-            do {
-                if (close == '}') {
-                    string();
-                    expect(':');
+        std::string closers;
+        do {
+            blank();
+            if (at >= s.size()) bad();
+            const char c = s[at];
+            if (c == '[' || c == '{') {
+                ++at;
+                const char close = c == '[' ? ']' : '}';
+                if (eat(close)) {
+                    // empty: the value is complete
+                } else {
+                    closers += close;
+                    if (close == '}') {
+                        string();
+                        expect(':');
+                    }
+                    continue;
                 }
-                skip();
-            } while (eat(','));
-            expect(close);
-        } else if (s.substr(at, 4) == "true" || s.substr(at, 4) == "null") {
-            at += 4;
-        } else if (s.substr(at, 5) == "false") {
-            at += 5;
-        } else {
-            number();
-        }
+            } else if (c == '"') {
+                string();
+            } else if (s.substr(at, 4) == "true" || s.substr(at, 4) == "null") {
+                at += 4;
+            } else if (s.substr(at, 5) == "false") {
+                at += 5;
+            } else {
+                number();
+            }
+            // A value is complete: close what it ends, or go on to the next
+            // element of the innermost open array or object.
+            while (!closers.empty()) {
+                if (eat(',')) {
+                    if (closers.back() == '}') {
+                        string();
+                        expect(':');
+                    }
+                    break;
+                }
+                expect(closers.back());
+                closers.pop_back();
+            }
+        } while (!closers.empty());
     }
 };
 
@@ -507,8 +484,7 @@ std::vector<Entry> read_json(std::string_view content) {
                 do {
                     const std::string key = j.string();
                     j.expect(':');
-                    j.blank();
-                    const bool is_string = j.at < content.size() && content[j.at] == '"';
+                    const bool is_string = j.next_is('"');
                     if (key == "name" && is_string) {
                         e.name = j.string();
                     } else if (key == "description" && is_string) {
@@ -545,39 +521,98 @@ std::vector<Entry> read_json(std::string_view content) {
     return out;
 }
 
-// -- CSS custom properties and plain lists
+// -- CSS: style sheets with custom properties
 
-bool is_css_properties(const std::vector<std::string_view>& lines) {
-    for (const auto line : lines)
-        if (trim(line).rfind("--", 0) == 0 && line.find(':') != std::string_view::npos) return true;
-    return false;
-}
+// A declaration as the style sheet delimits it (by ";", "{" and "}", outside
+// strings), its comments taken out, and the comment that follows its ";" on
+// the same line: the description the export writes there.
+struct Declaration {
+    std::string text;
+    std::string comment;
+};
 
-std::vector<Entry> read_css(const std::vector<std::string_view>& lines) {
-    std::vector<Entry> out;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        std::string_view line = trim(lines[n]);
-        const std::string where = "line " + std::to_string(n + 1);
-        if (line.rfind("--", 0) != 0) {
-            // Rule heads, closing braces, blank and comment lines.
+std::vector<Declaration> declarations(std::string_view css) {
+    std::vector<Declaration> out;
+    std::string current;
+    // Whether only blanks on the same line stand between the last ";" and here.
+    bool after_semicolon = false;
+    const auto end_declaration = [&] {
+        if (!trim(current).empty()) out.push_back({current, ""});
+        current.clear();
+    };
+    for (std::size_t i = 0; i < css.size();) {
+        const char c = css[i];
+        if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
+            const std::size_t close = css.find("*/", i + 2);
+            const std::string_view body =
+                close == std::string_view::npos ? css.substr(i + 2) : css.substr(i + 2, close - i - 2);
+            if (after_semicolon && trim(current).empty() && !out.empty() && out.back().comment.empty())
+                out.back().comment = std::string(trim(body));
+            current += ' ';
+            i = close == std::string_view::npos ? css.size() : close + 2;
             continue;
         }
-        const auto colon = line.find(':');
-        const auto semi = line.find(';', colon);
-        if (semi == std::string_view::npos) refuse(where + " has no \";\" after its value");
-        Entry e;
-        e.name = std::string(trim(line.substr(2, colon - 2)));
-        std::string reason;
-        if (!css::Parse(trim(line.substr(colon + 1, semi - colon - 1)), e.rgb, &reason))
-            refuse(where + " is not a colour: " + reason);
-        const std::string_view rest = trim(line.substr(semi + 1));
-        if (rest.rfind("/*", 0) == 0) {
-            const auto close = rest.find("*/");
-            e.description = std::string(trim(rest.substr(2, close == std::string_view::npos ? close : close - 2)));
+        if (c == '"' || c == '\'') {
+            // A string may hold ";", braces and "/*"; it ends at its quote or
+            // the end of its line.
+            std::size_t j = i + 1;
+            while (j < css.size() && css[j] != c && css[j] != '\n') j += css[j] == '\\' ? 2 : 1;
+            j = std::min(j + 1, css.size());
+            current.append(css.substr(i, j - i));
+            after_semicolon = false;
+            i = j;
+            continue;
         }
-        out.push_back(std::move(e));
+        ++i;
+        if (c == ';' || c == '{' || c == '}') {
+            end_declaration();
+            after_semicolon = c == ';';
+            continue;
+        }
+        if (c == '\n' || !blank(c)) after_semicolon = false;
+        current += c;
     }
+    end_declaration();
     return out;
+}
+
+bool is_custom_property(std::string_view declaration) {
+    declaration = trim(declaration);
+    return declaration.substr(0, 2) == "--" && declaration.find(':') != std::string_view::npos;
+}
+
+bool is_css_properties(const std::vector<Declaration>& declarations) {
+    return std::any_of(declarations.begin(), declarations.end(),
+                       [](const Declaration& d) { return is_custom_property(d.text); });
+}
+
+// A value without a trailing "!important" (any case, blanks allowed).
+std::string_view without_important(std::string_view value) {
+    const std::size_t bang = value.rfind('!');
+    if (bang == std::string_view::npos) return value;
+    std::string word(trim(value.substr(bang + 1)));
+    for (char& ch : word)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return word == "important" ? trim(value.substr(0, bang)) : value;
+}
+
+Imported read_css(const std::vector<Declaration>& declarations) {
+    std::vector<Entry> out;
+    std::size_t skipped = 0;
+    for (const Declaration& d : declarations) {
+        // Rule heads and properties of other kinds are no colours of the palette.
+        if (!is_custom_property(d.text)) continue;
+        const std::string_view text = trim(d.text);
+        const std::size_t colon = text.find(':');
+        Entry e;
+        e.name = std::string(trim(text.substr(2, colon - 2)));
+        e.description = d.comment;
+        if (css::Parse(without_important(trim(text.substr(colon + 1))), e.rgb))
+            out.push_back(std::move(e));
+        else
+            ++skipped;
+    }
+    return finish(out, skipped);
 }
 
 std::vector<Entry> read_list(const std::vector<std::string_view>& lines) {
@@ -604,14 +639,79 @@ std::vector<Entry> read_list(const std::vector<std::string_view>& lines) {
 
 }  // namespace
 
-std::vector<store::NewColour> Read(std::string_view content) {
+Imported Read(std::string_view content) {
     if (content.substr(0, 4) == "ASEF") return finish(read_ase(content));
     if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
     const auto lines = lines_of(content);
     if (!lines.empty() && trim(lines[0]) == "GIMP Palette") return finish(read_gpl(content));
     if (trim(content).substr(0, 1) == "[") return finish(read_json(content));
-    if (is_css_properties(lines)) return finish(read_css(lines));
+    const auto css = declarations(content);
+    if (is_css_properties(css)) return read_css(css);
     return finish(read_list(lines));
+}
+
+}  // namespace pm::palette
+
+// ---- files -----------------------------------------------------------------------
+
+namespace pm::palette {
+
+namespace {
+
+std::string system_reason(int error) { return std::generic_category().message(error); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(fd_); }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+Imported ReadFile(const std::filesystem::path& file) {
+    const std::string shown = ShownInput(file.string());
+    const auto cannot = [&](const std::string& why) { return CannotRead("cannot read '" + shown + "': " + why); };
+    const std::string too_large = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    // Devices never end (/dev/zero) or act on being opened: only files and
+    // pipes are read.
+    const auto check = [&](const struct stat& st) {
+        if (S_ISDIR(st.st_mode)) throw cannot(system_reason(EISDIR));
+        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) throw cannot("not a regular file");
+        if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) throw cannot(too_large);
+    };
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) throw cannot(system_reason(errno));
+    check(st);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw cannot(system_reason(errno));
+    const Descriptor in(fd);
+    if (::fstat(in.get(), &st) != 0) throw cannot(system_reason(errno));
+    check(st);
+    // Blocking reads from here: a FIFO without a writer reads as empty.
+    const int flags = ::fcntl(in.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw cannot(system_reason(errno));
+    std::string content;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw cannot(system_reason(errno));
+        if (n == 0) break;
+        if (content.size() + static_cast<std::size_t>(n) > kMaxFileBytes) throw cannot(too_large);
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    try {
+        return Read(content);
+    } catch (const NotAPalette& e) {
+        throw NotAPalette(shown + ": " + e.what());
+    }
 }
 
 }  // namespace pm::palette

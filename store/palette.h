@@ -3,6 +3,8 @@
 // files (or a plain list of CSS colour texts) read back as new colours.
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,15 +52,43 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What Read found: the colours, and how many CSS custom properties it
+// skipped because their value is not a colour.
+struct Imported {
+    std::vector<store::NewColour> colours;
+    std::size_t skipped = 0;
+};
+
 // Reads a palette file, its format told from the content: a GIMP palette,
 // an ASE file (RGB, CMYK, Gray and LAB entries, groups in order), a JSON
-// array of objects with "name", "description" and "rgb" or "hex", CSS
-// custom properties ("--name: colour;" with an optional "/* description */"
-// after it), or a plain list of CSS colour texts, one a line, each
-// optionally followed by a name. Names and descriptions come back cleaned
-// for a record: no "|", line breaks as blanks, at most 50 and 200
-// characters; an empty name is "Color N", N the colour's 1-based place in
-// the file. Throws NotAPalette for anything else, or a file without colours.
-std::vector<store::NewColour> Read(std::string_view content);
+// array of objects with "name", "description" and "rgb" or "hex", a style
+// sheet with custom properties ("--name: colour;", an optional
+// "/* description */" after the ";" on its line; comments, rule heads,
+// other properties and "!important" as CSS has them; a custom property that
+// is not a colour is skipped and counted), or a plain list of CSS colour
+// texts, one a line, each optionally followed by a name. Names and
+// descriptions come back cleaned for a record: no "|", no NUL, line breaks
+// as blanks, at most 50 and 200 characters; an empty name is "Color N", N
+// the colour's 1-based place in the file. UTF-16 text (ASE names, the JSON
+// escapes of UTF-16 units) is decoded by Utf8FromUtf16. Throws NotAPalette for anything
+// else, or a file without colours.
+Imported Read(std::string_view content);
+
+// A file ReadFile cannot read; the message names it and says why.
+class CannotRead : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The most ReadFile reads.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+// Reads the palette file at `file` and then its content as Read does. Only
+// a regular file or a FIFO is read (a FIFO without a writer reads as
+// empty), and at most kMaxFileBytes. Throws CannotRead ("cannot read
+// 'FILE': " and the system's reason, "not a regular file" or "larger than
+// 64 MiB"), or NotAPalette ("FILE: not a palette: ..."); FILE is quoted by
+// ShownInput.
+Imported ReadFile(const std::filesystem::path& file);
 
 }  // namespace pm::palette

@@ -709,13 +709,31 @@ TEST_F(PmxStores, ColorsImportRefusesWithoutAddingAnything) {
     EXPECT_EQ(run({"colors", "add", "Sky", "", "rgb", "1", "2", "3"}).status, 0);
     const std::string before = slurp(dir / "database" / "colors.pmr") + slurp(dir / "indexes.ini");
     spit(dir / "bad.txt", "red\nblue\nnot a colour\n");
-    for (const fs::path& file : {dir / "bad.txt", dir / "missing.gpl"}) {
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "bad.txt", "not a palette: line 3 is not a colour"},
+        {dir / "missing.gpl", "No such file or directory"},
+        {dir / "database", "Is a directory"},
+    };
+    for (const auto& [file, says] : cases) {
         const auto r = run({"colors", "import", file.string()});
         EXPECT_EQ(r.status, 1) << file;
         EXPECT_TRUE(one_line(r.err)) << r.err;
+        EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
     }
     EXPECT_EQ(slurp(dir / "database" / "colors.pmr") + slurp(dir / "indexes.ini"), before);
     EXPECT_EQ(run({"colors", "import"}).status, 2);
+}
+
+TEST_F(PmxStores, ColorsImportSaysHowManyPropertiesItSkipped) {
+    spit(dir / "theme.css", ":root{--bs-blue:#0d6efd;--bs-primary-rgb:13, 110, 253;--bs-gap:4px;--bs-red:#dc3545}");
+    const auto r = run({"colors", "import", (dir / "theme.css").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2 colours added, 2 properties that are not colours skipped\n");
+    const auto added = pm::store::LoadColours({dir, {}});
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(added[1].name + added[1].r + added[1].g + added[1].b, "bs-red220053069");
+    spit(dir / "plain.css", "--a: red;\n");
+    EXPECT_EQ(run({"colors", "import", (dir / "plain.css").string()}).out, "");
 }
 
 }  // namespace

@@ -384,7 +384,7 @@ TEST_F(CustomColours, ExportWritesTheStoreInTheChosenFormatAndItReadsBack) {
         ASSERT_TRUE(std::filesystem::exists(written)) << written;
         const std::string content = folder.Read(written);
         EXPECT_EQ(content, pm::palette::Export(records, static_cast<pm::palette::Format>(filter))) << written;
-        const auto back = pm::palette::Read(content);
+        const auto back = pm::palette::Read(content).colours;
         ASSERT_EQ(back.size(), 2u) << written;
         for (std::size_t i = 0; i < 2; ++i) {
             const std::string name = filter == 1 ? pm::palette::Slug(records[i].name) : records[i].name;
@@ -456,6 +456,19 @@ TEST_F(CustomColours, ImportAddsEveryColourOfTheFileAndReloadsTheList) {
     EXPECT_EQ(seams.fileDialog.lastFilters.last(), QStringLiteral("All Files (*)"));
 }
 
+TEST_F(CustomColours, ImportSaysHowManyPropertiesWereSkipped) {
+    Load("");
+    folder.Write("theme.css", ":root { --brand: #ff8000; --gap: 4px; --ink: #000 !important; --rgb: 1, 2, 3 }\n");
+    seams.fileDialog.answer = {pm::gui::ToQ((folder.dir() / "theme.css").string()), 0};
+    main.PB_Import->click();
+    ASSERT_EQ(main.PB_List->topLevelItemCount(), 2);
+    ASSERT_EQ(seams.messages.shown.size(), 1);
+    EXPECT_EQ(seams.messages.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(seams.messages.shown[0].caption, QStringLiteral("Import Custom Colors"));
+    EXPECT_EQ(seams.messages.shown[0].text,
+              QStringLiteral("2 colours added, 2 properties that are not colours skipped"));
+}
+
 TEST_F(CustomColours, AFileThatIsNoPaletteIsRefusedAndAddsNothing) {
     const std::string before = "4|Sky|light blue|135|206|235|05.03.2004 14:07:09\r\n";
     Load(before);
@@ -463,7 +476,10 @@ TEST_F(CustomColours, AFileThatIsNoPaletteIsRefusedAndAddsNothing) {
     const struct {
         const char* file;
         const char* says;
-    } cases[] = {{"notes.gpl", "not a palette"}, {"missing.ase", "cannot read"}};
+    } cases[] = {{"notes.gpl", "not a palette"},
+                 {"missing.ase", "cannot read"},
+                 {"missing.ase", "No such file or directory"},
+                 {".", "Is a directory"}};
     for (const auto& c : cases) {
         seams.messages.shown.clear();
         const QString path = pm::gui::ToQ((folder.dir() / c.file).string());

@@ -260,6 +260,29 @@ TEST(TextCodec, Utf8AsIsOtherwiseWindows1252) {
     }
 }
 
+TEST(TextCodec, Utf16BothWays) {
+    // Pairs join; a surrogate without its other half is U+FFFD alone.
+    struct Case {
+        std::u16string units;
+        std::string utf8;
+    } cases[] = {
+        {u"caf\u00e9 \u20ac", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {u"\U0001F3A8", "\xF0\x9F\x8E\xA8"},
+        {{char16_t(0xD83C), u'x'}, "\xEF\xBF\xBDx"},
+        {{u'x', char16_t(0xDFA8)}, "x\xEF\xBF\xBD"},
+        {{char16_t(0xD83C)}, "\xEF\xBF\xBD"},
+        {{char16_t(0xDFA8), char16_t(0xD83C)}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {{u'a', u'\0'}, std::string("a\0", 2)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8FromUtf16(c.units), c.utf8) << c.utf8;
+        EXPECT_EQ(Utf8FromUtf16(Utf16FromUtf8(c.utf8)), c.utf8) << c.utf8;
+    }
+    EXPECT_EQ(Utf16FromUtf8("\xC3\xA9\xF0\x9F\x8E\xA8"), u"\u00e9\U0001F3A8");
+    // Bytes that are not UTF-8 are U+FFFD each.
+    EXPECT_EQ(Utf16FromUtf8("a\xE9\xC3"), u"a\uFFFD\uFFFD");
+}
+
 TEST(TextCodec, TypedTextTurnsBreaksToBlanksDropsBarsAndCutsWhatCameLast) {
     const std::string palette = "\xF0\x9F\x8E\xA8";  // one character, four bytes
     std::string fifty;

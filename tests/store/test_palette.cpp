@@ -1,15 +1,29 @@
 #include "store/palette.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
+using namespace std::string_literals;
 using pm::palette::Format;
 using pm::store::ColourRecord;
 
@@ -167,7 +181,7 @@ int channel(const std::string& text) { return std::stoi(text); }
 TEST(PaletteImport, RoundTripsEveryFormat) {
     const auto records = fixture();
     for (const Format format : {Format::Gpl, Format::Css, Format::Json, Format::Ase}) {
-        const auto back = pm::palette::Read(pm::palette::Export(records, format));
+        const auto back = pm::palette::Read(pm::palette::Export(records, format)).colours;
         ASSERT_EQ(back.size(), records.size()) << static_cast<int>(format);
         for (std::size_t i = 0; i < records.size(); ++i) {
             const auto& want = records[i];
@@ -240,7 +254,7 @@ std::string ase_bytes() {
 }
 
 TEST(PaletteImport, AseModelsAndGroups) {
-    const auto got = pm::palette::Read(ase_bytes());
+    const auto got = pm::palette::Read(ase_bytes()).colours;
     ASSERT_EQ(got.size(), 3u);
     auto to8 = [](double v) { return static_cast<int>(std::floor(v * 255 + 0.5)); };
     EXPECT_EQ(got[0].name, "Ink");
@@ -261,7 +275,8 @@ TEST(PaletteImport, AseModelsAndGroups) {
 TEST(PaletteImport, PlainListsAndNameCleaning) {
     const std::string long_name(60, 'n');
     const auto got =
-        pm::palette::Read("#ff8000 Orange juice\r\n\nrgb(1 2 3) a|b\nhsl(0 100% 50%)\nteal " + long_name + "\n");
+        pm::palette::Read("#ff8000 Orange juice\r\n\nrgb(1 2 3) a|b\nhsl(0 100% 50%)\nteal " + long_name + "\n")
+            .colours;
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].name, "Orange juice");
     EXPECT_EQ(got[0].r + got[0].g + got[0].b, "255128000");
@@ -269,7 +284,7 @@ TEST(PaletteImport, PlainListsAndNameCleaning) {
     EXPECT_EQ(got[1].r + got[1].g + got[1].b, "001002003");
     EXPECT_EQ(got[2].name, "Color 3");
     EXPECT_EQ(got[3].name, std::string(50, 'n'));
-    const auto json = pm::palette::Read(R"([{"name": "two\nlines", "hex": "#abc", "description": "x|y"}])");
+    const auto json = pm::palette::Read(R"([{"name": "two\nlines", "hex": "#abc", "description": "x|y"}])").colours;
     ASSERT_EQ(json.size(), 1u);
     EXPECT_EQ(json[0].name, "two lines");
     EXPECT_EQ(json[0].description, "xy");
@@ -291,6 +306,255 @@ TEST(PaletteImport, RefusesWhatIsNotAPalette) {
     for (const std::string& c : cases) {
         EXPECT_THROW(pm::palette::Read(c), pm::palette::NotAPalette) << c;
     }
+}
+
+// ---- text decoding ----
+
+// One RGB swatch named by the given UTF-16 units (its NUL end added).
+std::string ase_named(const std::u16string& name) {
+    std::string body;
+    auto u16 = [](std::string& o, unsigned v) {
+        o += static_cast<char>(v >> 8);
+        o += static_cast<char>(v & 0xFF);
+    };
+    u16(body, static_cast<unsigned>(name.size() + 1));
+    for (const char16_t c : name) u16(body, c);
+    u16(body, 0);
+    body += "RGB ";
+    body += std::string(12, '\0');
+    u16(body, 0);
+    std::string out = "ASEF";
+    u16(out, 1);
+    u16(out, 0);
+    u16(out, 0);
+    u16(out, 1);
+    u16(out, 1);
+    u16(out, static_cast<unsigned>(body.size() >> 16));
+    u16(out, static_cast<unsigned>(body.size() & 0xFFFF));
+    return out + body;
+}
+
+TEST(PaletteImport, Utf16NamesDecodeOneWayInAseAndJson) {
+    // A lone surrogate is U+FFFD and takes nothing with it; NUL is dropped.
+    struct Case {
+        std::u16string units;
+        const char* json;  // the same units as JSON escapes
+        std::string want;
+    };
+    const Case cases[] = {
+        {u"A\U0001F600", "A\\ud83d\\ude00", "A\xF0\x9F\x98\x80"},
+        {{u'x', char16_t(0xD800)}, "x\\ud800", "x\xEF\xBF\xBD"},
+        {{char16_t(0xD800), u'A'},
+         "\\ud800A",
+         "\xEF\xBF\xBD"
+         "A"},
+        {{char16_t(0xD800), u'B'},
+         "\\ud800\\u0042",
+         "\xEF\xBF\xBD"
+         "B"},
+        {{char16_t(0xDC00), char16_t(0xD83D), char16_t(0xDE00)},
+         "\\udc00\\ud83d\\ude00",
+         "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {{char16_t(0xD83D), char16_t(0xD83D), char16_t(0xDE00)},
+         "\\ud83d\\ud83d\\ude00",
+         "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {{u'a', u'\0', u'b'}, "a\\u0000b", "ab"},
+        {u"\u00e9\u20ac", "\\u00e9\\u20AC", "\xC3\xA9\xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        const auto ase = pm::palette::Read(ase_named(c.units)).colours;
+        ASSERT_EQ(ase.size(), 1u) << c.json;
+        EXPECT_EQ(ase[0].name, c.want) << c.json;
+        const auto json = pm::palette::Read(std::string(R"([{"hex": "#000", "name": ")") + c.json +
+                                            R"(", "description": ")" + c.json + "\"}]")
+                              .colours;
+        ASSERT_EQ(json.size(), 1u) << c.json;
+        EXPECT_EQ(json[0].name, c.want) << c.json;
+        EXPECT_EQ(json[0].description, c.want) << c.json;
+    }
+}
+
+// ---- hostile content ----
+
+std::string message_of(std::string_view content) {
+    try {
+        pm::palette::Read(content);
+    } catch (const pm::palette::NotAPalette& e) {
+        return e.what();
+    }
+    return "(read)";
+}
+
+TEST(PaletteImport, DeepJsonIsSkippedOrRefusedWithoutRecursion) {
+    const std::size_t deep = 200000;
+    const std::string open(deep, '['), close(deep, ']');
+    // Deep and unused: skipped; deep where a colour belongs or unbalanced: refused.
+    const auto got = pm::palette::Read(R"([{"x": )" + open + "{\"a\": 1}" + close + R"(, "hex": "#0f0"}])").colours;
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].g, "255");
+    for (const std::string& c : {open, open + close, "[{\"x\": " + open + "1" + std::string(deep - 1, ']') + "}]",
+                                 "[{\"x\": " + std::string(deep, '{') + "}]"}) {
+        const std::string message = message_of(c);
+        EXPECT_NE(message.find("not a palette:"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+}
+
+TEST(PaletteImport, ErrorsQuoteAtMostSixtyCharactersAndEscapeControls) {
+    const std::string word(100000, 'w');
+    const struct {
+        std::string content;
+        const char* shows;
+    } cases[] = {
+        {word + "\n", "\"wwwwwwwwww"},
+        {"red\nab\0cd\n"s, "\"\\x00cd\""},
+        {"#12\x1b]0;x\x07\n", "\\x1b]0;x\\x07"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = message_of(c.content);
+        EXPECT_NE(message.find(c.shows), std::string::npos) << message;
+        EXPECT_LT(message.size(), 200u) << message;
+        for (const char ch : message) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << message;
+    }
+    EXPECT_NE(message_of(word).find("w\u2026\""), std::string::npos);
+}
+
+// ---- CSS ----
+
+TEST(PaletteImport, CssIsReadAsAStyleSheet) {
+    struct Case {
+        const char* css;
+        std::vector<std::string> names;  // with ":description" when there is one
+        std::size_t skipped;
+    };
+    const Case cases[] = {
+        {"--a: #fff; --b: #000;", {"a", "b"}, 0},
+        {":root{--a:#fff;--b:#000}", {"a", "b"}, 0},
+        {":root {\n  --a: red;\n  --b: blue\n}\n", {"a", "b"}, 0},
+        {"--a: red !important;\n--b: blue!IMPORTANT;\n--c: lime ! important ;", {"a", "b", "c"}, 0},
+        {"/* --a: red; */ --b: blue;\n/*\n--c: lime;\n*/", {"b"}, 0},
+        {"--a: /* brand */ red;", {"a"}, 0},
+        {"--a: red; /* Brand red */\n--b: blue;\n/* not b's */\n--c: #123; x /* not c's */",
+         {"a:Brand red", "b", "c"},
+         0},
+        {"--space: 4px;\n--bs-primary-rgb: 13, 110, 253;\n--c: red;", {"c"}, 2},
+        {"--shadow: 0 0 1px red,\n    0 0 2px blue;\n--d: #123;", {"d"}, 1},
+        {"--font: \"a;b{c}/*\";\n--e: red; --q: 'x}' ;", {"e"}, 2},
+        {"body { color: red; background: blue; --x: green; }\n@media (min-width: 1px) { :root { --y: teal } }",
+         {"x", "y"},
+         0},
+        {"--a: red;\n--a: blue;", {"a", "a"}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto got = pm::palette::Read(c.css);
+        std::vector<std::string> names;
+        for (const auto& colour : got.colours)
+            names.push_back(colour.description.empty() ? colour.name : colour.name + ":" + colour.description);
+        EXPECT_EQ(names, c.names) << c.css;
+        EXPECT_EQ(got.skipped, c.skipped) << c.css;
+    }
+    const auto one = pm::palette::Read("--a: rgb(1 2 3) !important;").colours;
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].r + one[0].g + one[0].b, "001002003");
+    // Not one colour among the properties: still refused, and said so.
+    const std::string message = message_of(":root { --gap: 4px; --pad: 2px }");
+    EXPECT_NE(message.find("no colours in the file (2 properties that are not colours)"), std::string::npos) << message;
+}
+
+// ---- files ----
+
+std::string read_error(const std::filesystem::path& file) {
+    try {
+        pm::palette::ReadFile(file);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(read)";
+}
+
+TEST(PaletteFile, RefusesWhatIsNoFileWithTheSystemsReason) {
+    const pm::test::TempDir dir;
+    dir.Write("p.gpl", "GIMP Palette\n1 2 3\tA\n");
+    dir.Write("secret.gpl", "GIMP Palette\n1 2 3\tA\n");
+    std::filesystem::permissions(dir.path() / "secret.gpl", std::filesystem::perms::none);
+    // A socket is neither a file nor a pipe, as a device is not.
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = (dir.path() / "s").string();
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_symlink(dir.path() / "s", dir.path() / "link");
+    // Larger than the cap without taking the room: refused before reading.
+    { std::ofstream(dir.path() / "big.gpl"); }
+    std::filesystem::resize_file(dir.path() / "big.gpl", pm::palette::kMaxFileBytes + 1);
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"missing.gpl", "No such file or directory"},
+        {".", "Is a directory"},
+        {"s", "not a regular file"},
+        {"link", "not a regular file"},
+        {"big.gpl", "larger than 64 MiB"},
+        {"secret.gpl", "Permission denied"},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const auto& c : cases) {
+        if (root && std::string(c.says) == "Permission denied") continue;
+        const std::filesystem::path file = dir.path() / c.name;
+        EXPECT_EQ(read_error(file), "cannot read '" + file.string() + "': " + c.says);
+    }
+    EXPECT_EQ(pm::palette::ReadFile(dir.path() / "p.gpl").colours.size(), 1u);
+    ::close(sock);
+}
+
+TEST(PaletteFile, NamesAreCutInMessages) {
+    const pm::test::TempDir dir;
+    const std::string name(100, 'n');
+    dir.Write(name, "not a colour\n");
+    const std::string message = read_error(dir.path() / name);
+    EXPECT_EQ(message.find(name), std::string::npos) << message;
+    EXPECT_NE(message.find("\u2026: not a palette: line 1 is not a colour"), std::string::npos) << message;
+}
+
+TEST(PaletteFile, PipesAreReadUpToTheCap) {
+    const pm::test::TempDir dir;
+    const std::filesystem::path fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // No writer: an empty file, at once.
+    EXPECT_NE(read_error(fifo).find("no colours in the file"), std::string::npos);
+
+    // A writer that never stops, as /dev/zero: refused at the cap. Opened
+    // for reading and writing, the pipe has a writer all along.
+    const int endless = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(endless, 0);
+    std::atomic<bool> stop{false};
+    std::thread zeros([&] {
+        const std::string block(1 << 16, '\0');
+        pollfd room{endless, POLLOUT, 0};
+        while (!stop)
+            if (::write(endless, block.data(), block.size()) < 0) ::poll(&room, 1, 10);
+    });
+    EXPECT_EQ(read_error(fifo), "cannot read '" + fifo.string() + "': larger than 64 MiB");
+    stop = true;
+    zeros.join();
+    ::close(endless);
+
+    // A writer that wrote a palette and closed: read as a file (the reader
+    // opened first keeps what was written).
+    const int keep = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(keep, 0);
+    const int writer = ::open(fifo.c_str(), O_WRONLY);
+    const std::string palette = "--a: red; --b: 4px;";
+    ASSERT_EQ(::write(writer, palette.data(), palette.size()), static_cast<ssize_t>(palette.size()));
+    ::close(writer);
+    const auto got = pm::palette::ReadFile(fifo);
+    ::close(keep);
+    ASSERT_EQ(got.colours.size(), 1u);
+    EXPECT_EQ(got.skipped, 1u);
 }
 
 }  // namespace
