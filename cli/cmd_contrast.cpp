@@ -1,11 +1,12 @@
-// contrast: the WCAG ratio and verdicts of two CSS colour texts, and a
-// lightness that reaches AA for normal text.
+// contrast: the WCAG ratio and verdicts of two CSS colour texts, a lightness
+// that reaches AA for normal text, and the APCA contrast.
 #include <charconv>
 #include <optional>
 #include <ostream>
 
 #include "cli/json.h"
 #include "cli/pmx_command.h"
+#include "colour/apca.h"
 #include "colour/contrast.h"
 #include "colour/css_colour.h"
 
@@ -43,6 +44,7 @@ int RunContrast(Call& call) {
                  << ", \"aa_large\": " << boolean(v.aa_large) << ", \"aaa_normal\": " << boolean(v.aaa_normal)
                  << ", \"aaa_large\": " << boolean(v.aaa_large);
         if (suggestion) call.out << ", \"suggest\": " << (*suggestion ? JsonString(css::HexOf(**suggestion)) : "null");
+        if (call.has("--apca")) call.out << ", \"apca\": " << number(contrast::Apca(a, b));
         call.out << "}\n";
         return kOk;
     }
@@ -50,6 +52,7 @@ int RunContrast(Call& call) {
              << "\nAA large: " << verdict(v.aa_large) << "\nAAA normal: " << verdict(v.aaa_normal)
              << "\nAAA large: " << verdict(v.aaa_large) << '\n';
     if (suggestion) call.out << "suggest: " << (*suggestion ? css::HexOf(**suggestion) : "none") << '\n';
+    if (call.has("--apca")) call.out << "APCA Lc: " << contrast::ApcaText(contrast::Apca(a, b)) << '\n';
     return kOk;
 }
 

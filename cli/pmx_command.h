@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "colour/colour_input.h"
+#include "colour/css_colour.h"
 #include "prefs/user_folders.h"
 
 namespace pm::cli {
@@ -87,6 +88,10 @@ struct Command {
 // throws UsageError; an unknown format or a value that is not a channel value
 // throws Failure ("bad colour: ...").
 ColourInput ColourOperands(const Call& call, std::size_t first);
+
+// A CSS colour text, the operands from `first` on joined by blanks; a text
+// that is not a colour throws Failure ("bad colour: ...").
+css::Rgb8 CssColour(const Call& call, std::size_t first);
 
 // A CSS colour text, the operands from `first` on joined by blanks, as the
 // RGB input of a conversion (as the Web Colors window's paste field reads

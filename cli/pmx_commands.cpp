@@ -42,6 +42,8 @@ int RunWhere(Call&);
 int RunCss(Call&);
 int RunContrast(Call&);
 int RunPick(Call&);
+int RunVision(Call&);
+int RunColorsCheck(Call&);
 
 const std::vector<Command>& Commands() {
     // clang-format off
@@ -80,6 +82,11 @@ const std::vector<Command>& Commands() {
         {"colors reindex", "", 0, 0, "Numbers the custom colours' ids 1, 2, 3, ... in file order.",
          "pmx colors reindex", {}, false, RunColorsReindex},
         {"colors empty", "", 0, 0, "Deletes every custom colour.", "pmx colors empty", {}, false, RunColorsEmpty},
+        {"colors check", "", 0, 0,
+         "Lists the pairs of custom colours that people with a colour-vision anomaly may confuse: type, the two "
+         "positions and their OKLab distance (x100) as they see them, tab-separated.",
+         "pmx colors check --severity 0.8",
+         {{"--severity", "S", "how strong the anomaly is, 0 to 1 (default 1)"}}, true, RunColorsCheck},
         {"colors export", "FORMAT [FILE]", 1, 2,
          "Writes every custom colour in file order as a palette: gpl (GIMP), css (custom properties), json or ase "
          "(Adobe Swatch Exchange), to FILE or standard output.",
@@ -99,8 +106,16 @@ const std::vector<Command>& Commands() {
          "Writes the WCAG contrast ratio of two CSS colour texts (rounded down) and its AA and AAA verdicts for "
          "normal and large text.",
          "pmx contrast '#777' white",
-         {{"--suggest", "", "also write the colour nearest to A in OKLCH lightness that passes AA normal against B"}},
+         {{"--suggest", "", "also write the colour nearest to A in OKLCH lightness that passes AA normal against B"},
+          {"--apca", "", "also write the APCA lightness contrast (0.0.98G-4g) of text A on background B"}},
          true, RunContrast},
+        {"vision", "COLOR", 0, kAny,
+         "Writes a CSS colour text as people with protanopia, deuteranopia, tritanopia (or, with --severity, the "
+         "anomalies) and achromatopsia see it.",
+         "pmx vision '#3366cc' --severity 0.6",
+         {{"--severity", "S", "how strong the anomaly is, 0 (normal vision) to 1 (the default: dichromacy)"},
+          {"--batch", "", "read one colour text per line of standard input and write #protan;#deutan;#tritan;#achroma"}},
+         true, RunVision},
         {"pick", "", 0, 0,
          "Picks a colour from the screen with the program's picker and writes it as convert does; Escape or a "
          "right click cancels (status 1).",

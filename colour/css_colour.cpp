@@ -876,6 +876,9 @@ bool ParseLenient(std::string_view text, Rgb8& out, std::string* error) {
     return Parse("#" + std::string(core), out, nullptr);
 }
 
+double LinearChannel(std::uint8_t v) { return linear_table()[v]; }
+std::uint8_t EncodeChannel(double linear) { return to8(gamma_encode(std::clamp(nan_to_zero(linear), 0.0, 1.0))); }
+
 Lab ToOklab(Rgb8 c) { return xyz_to_oklab(xyz_of(c)); }
 Lch ToOklch(Rgb8 c) { return to_polar(ToOklab(c)); }
 Lab ToLab(Rgb8 c) { return xyz_d50_to_lab(mul(kD65ToD50, xyz_of(c))); }

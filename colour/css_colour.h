@@ -58,6 +58,13 @@ Lch ToOklch(Rgb8 c);
 Lab ToLab(Rgb8 c);
 Lch ToLch(Rgb8 c);
 
+// One 8-bit sRGB channel as linear light, 0..1, by CSS's sRGB transfer
+// function.
+double LinearChannel(std::uint8_t v);
+// The reverse for one linear-light value: clipped to 0..1, encoded by the
+// sRGB transfer function and rounded to 8 bits, halves up. NaN gives 0.
+std::uint8_t EncodeChannel(double linear);
+
 // The reverse: any OKLab / OKLCH / CIE Lab / CIE LCH value to 8-bit sRGB.
 // Values outside sRGB are gamut mapped as Parse does (an OKLab lightness of
 // 1 or more gives white, of 0 or less black; otherwise OKLCH chroma is

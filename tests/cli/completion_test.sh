@@ -18,7 +18,7 @@ for c in convert notations expand templates colors counters help; do
     check "bash offers $c" "$(grep -cw -- "$c" <<<"$all")" 1
 done
 check "bash prefix" "$(complete_bash co)" "convert colors contrast counters "
-check "bash subcommands" "$(complete_bash colors '')" "list add replace delete reindex empty export import "
+check "bash subcommands" "$(complete_bash colors '')" "list add replace delete reindex empty check export import "
 check "bash options of a command" "$(complete_bash convert --)" "--batch --json --help "
 check "bash formats" "$(complete_bash notations h)" "hex hsv "
 check "bash values after the format" "$(complete_bash convert rgb --json 1 2 3 '')" " "

@@ -736,4 +736,52 @@ TEST_F(PmxStores, ColorsImportSaysHowManyPropertiesItSkipped) {
     EXPECT_EQ(run({"colors", "import", (dir / "plain.css").string()}).out, "");
 }
 
+// The colours themselves are checked against the reference in vision_oracle.
+TEST(PmxVision, FourLinesJsonBatchAndSeverity) {
+    const auto r = pmx({"vision", "#3366cc"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "protan: #2872d0\ndeutan: #0064ca\ntritan: #007e8f\nachroma: #6b6b6b\n");
+    EXPECT_EQ(pmx({"vision", "rgb(51", "102", "204)"}).out, r.out);  // the words are one text
+    EXPECT_EQ(pmx({"vision", "--json", "#3366cc"}).out,
+              "{\"protan\":\"#2872d0\",\"deutan\":\"#0064ca\",\"tritan\":\"#007e8f\",\"achroma\":\"#6b6b6b\"}\n");
+    EXPECT_EQ(pmx({"vision", "--severity", "0", "#3366cc"}).out,
+              "protan: #3366cc\ndeutan: #3366cc\ntritan: #3366cc\nachroma: #6b6b6b\n");
+    const auto batch = pmx({"vision", "--batch"}, "#3366cc\r\nnot a colour\nred\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out.substr(0, 33), "#2872d0;#0064ca;#007e8f;#6b6b6b\ne");
+    EXPECT_EQ(batch.out.substr(batch.out.rfind('\n', batch.out.size() - 2) + 1), "#6d5f00;#a39000;#ff000f;#7f7f7f\n");
+    EXPECT_TRUE(single_line(batch.err)) << batch.err;
+    for (const auto& args : std::vector<std::vector<std::string>>{{"vision", "--severity", "1.5", "red"},
+                                                                  {"vision", "--severity", "x", "red"},
+                                                                  {"vision", "--batch", "red"},
+                                                                  {"vision"}})
+        EXPECT_EQ(pmx(args).status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(pmx({"vision", "whit"}).status, 1);
+}
+
+TEST(PmxContrast, ApcaLineAndJsonKey) {
+    const auto plain = pmx({"contrast", "#888", "white"});
+    const auto r = pmx({"contrast", "--apca", "#888", "white"});
+    EXPECT_EQ(r.out, plain.out + "APCA Lc: 63.1\n");
+    EXPECT_EQ(pmx({"contrast", "--apca", "white", "#3366cc"}).out.substr(plain.out.size()), "APCA Lc: -81.6\n");
+    const auto json = pmx({"contrast", "--apca", "--json", "#888", "white"});
+    const auto at = json.out.find(", \"apca\": ");
+    ASSERT_NE(at, std::string::npos) << json.out;
+    EXPECT_NEAR(std::stod(json.out.substr(at + 10)), 63.056469930209424, 1e-9);
+}
+
+TEST_F(PmxStores, ColorsCheckListsConfusablePairs) {
+    EXPECT_EQ(run({"colors", "check"}).out, "");  // no colours, no pairs
+    spit(dir / "p.txt", "#ff0000 red\n#0000ff blue\n#6d5f00 olive\n#0101fe blue 2\n#a39000 mustard\n");
+    ASSERT_EQ(run({"colors", "import", (dir / "p.txt").string()}).status, 0);
+    const auto r = run({"colors", "check"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "protan\t0\t2\t1.0\ndeutan\t0\t4\t0.9\n");
+    EXPECT_EQ(run({"colors", "check", "--json"}).out,
+              "[{\"type\":\"protan\",\"first\":0,\"second\":2,\"delta\":1.0},"
+              "{\"type\":\"deutan\",\"first\":0,\"second\":4,\"delta\":0.9}]\n");
+    EXPECT_EQ(run({"colors", "check", "--severity", "0"}).out, "");
+    EXPECT_EQ(run({"colors", "check", "--severity", "2"}).status, 2);
+}
+
 }  // namespace
