@@ -61,9 +61,7 @@ constexpr std::array<std::array<Matrix, 11>, 3> kMachado{{
 
 constexpr Matrix kIdentity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
-double distance(const css::Lab& p, const css::Lab& q) {
-    return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b) * 100;
-}
+double distance(const css::Lab& p, const css::Lab& q) { return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b) * 100; }
 
 }  // namespace
 
@@ -120,7 +118,8 @@ std::vector<Confusion> Confusions(const std::vector<css::Rgb8>& palette, double 
     std::vector<Confusion> out;
     std::vector<css::Lab> simulated(palette.size());
     for (const Type type : kAnomalies) {
-        for (std::size_t i = 0; i < palette.size(); ++i) simulated[i] = css::ToOklab(Simulate(palette[i], type, severity));
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            simulated[i] = css::ToOklab(Simulate(palette[i], type, severity));
         for (std::size_t i = 0; i < palette.size(); ++i)
             for (std::size_t j = i + 1; j < palette.size(); ++j) {
                 const double delta = distance(simulated[i], simulated[j]);

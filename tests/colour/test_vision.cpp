@@ -31,9 +31,9 @@ TEST(Vision, SimulatesThePublishedMatrices) {
         const char* expected;
     };
     const Case cases[] = {
-        {"#3366cc", Type::Protan, 1, "#2872d0"},  {"#3366cc", Type::Deutan, 1, "#0064ca"},
-        {"#3366cc", Type::Tritan, 1, "#007e8f"},  {"red", Type::Protan, 1, "#6d5f00"},
-        {"red", Type::Deutan, 1, "#a39000"},      {"lime", Type::Tritan, 1, "#00f7d9"},
+        {"#3366cc", Type::Protan, 1, "#2872d0"},    {"#3366cc", Type::Deutan, 1, "#0064ca"},
+        {"#3366cc", Type::Tritan, 1, "#007e8f"},    {"red", Type::Protan, 1, "#6d5f00"},
+        {"red", Type::Deutan, 1, "#a39000"},        {"lime", Type::Tritan, 1, "#00f7d9"},
         {"#3366cc", Type::Deutan, 0.55, "#0b66cb"},  // between two rows of the table
         {"red", Type::Deutan, 0.55, "#bf7a00"},
     };
@@ -67,9 +67,9 @@ TEST(Vision, ReadsSeverities) {
         bool ok;
         double value;
     };
-    const Case cases[] = {{"0", true, 0},      {"1", true, 1},     {"0.5", true, 0.5},  {".25", true, 0.25},
-                          {"1.0", true, 1},    {"1.01", false, 0}, {"-0.1", false, 0},  {"", false, 0},
-                          {" 0.5", false, 0},  {"0.5x", false, 0}, {"nan", false, 0},   {"1e-1", false, 0},
+    const Case cases[] = {{"0", true, 0},     {"1", true, 1},     {"0.5", true, 0.5}, {".25", true, 0.25},
+                          {"1.0", true, 1},   {"1.01", false, 0}, {"-0.1", false, 0}, {"", false, 0},
+                          {" 0.5", false, 0}, {"0.5x", false, 0}, {"nan", false, 0},  {"1e-1", false, 0},
                           {"+0.5", false, 0}};
     for (const Case& c : cases) {
         const auto v = pm::vision::ParseSeverity(c.text);
@@ -109,7 +109,7 @@ TEST(Apca, LightnessContrastOfTextOnBackground) {
         int level;
     };
     const Case cases[] = {
-        {"black", "white", "106.0", 90},  {"white", "black", "-107.9", 90}, {"#888", "white", "63.1", 60},
+        {"black", "white", "106.0", 90},  {"white", "black", "-107.9", 90},  {"#888", "white", "63.1", 60},
         {"#3366cc", "white", "76.3", 75}, {"white", "#3366cc", "-81.6", 75}, {"#777", "#787878", "0.0", 0},
         {"#aaa", "#bbb", "0.0", 0},
     };
