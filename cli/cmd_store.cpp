@@ -32,32 +32,16 @@ std::size_t position(const std::string& text) {
     return out;
 }
 
-// The windows drop "|" as it is typed and stop at their length limits;
-// scripts get the same rules as a refusal.
+// The windows drop "|" and control characters as they are typed and stop
+// at their length limits; scripts get the same rules as a refusal.
 void check_text(std::string_view what, std::string_view text, std::size_t limit) {
     if (text.find('|') != std::string_view::npos) throw Failure(std::string(what) + " must not contain \"|\"");
+    if (TidyText(text, false) != text) throw Failure(std::string(what) + " must not contain control characters");
     if (CharacterCount(text) > limit)
         throw Failure(std::string(what) + " is longer than " + std::to_string(limit) + " characters");
 }
 
 std::string three_digits(const std::string& v) { return v.size() >= 3 ? v : std::string(3 - v.size(), '0') + v; }
-
-// One field of a `list` line: what would break the line or the columns is
-// written as \t, \n, \r, and \\ for the backslash itself.
-std::string field(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\\': out += "\\\\"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 // A JSON number where the field is a decimal number, else a string.
 std::string json_field(std::string_view text) {
@@ -84,7 +68,8 @@ int RunTemplatesList(Call& call) {
         call.out << s << "]\n";
         return kOk;
     }
-    for (const auto& r : records) call.out << field(r.id) << '\t' << field(r.name) << '\t' << field(r.text) << '\n';
+    for (const auto& r : records)
+        call.out << ShownField(r.id) << '\t' << ShownField(r.name) << '\t' << ShownField(r.text) << '\n';
     return kOk;
 }
 
@@ -136,8 +121,8 @@ int RunColorsList(Call& call) {
         return kOk;
     }
     for (const auto& r : records)
-        call.out << field(r.id) << '\t' << field(r.name) << '\t' << field(r.r) << '\t' << field(r.g) << '\t'
-                 << field(r.b) << '\t' << field(r.description) << '\n';
+        call.out << ShownField(r.id) << '\t' << ShownField(r.name) << '\t' << ShownField(r.r) << '\t' << ShownField(r.g)
+                 << '\t' << ShownField(r.b) << '\t' << ShownField(r.description) << '\n';
     return kOk;
 }
 
@@ -185,7 +170,8 @@ int RunWhere(Call& call) {
                  << ",\"data\":" << JsonString(f.data.string()) << "}\n";
         return kOk;
     }
-    call.out << "program: " << f.program.string() << "\nconfig: " << f.config.string() << "\ndata: " << f.data.string()
+    const auto shown = [](const std::filesystem::path& p) { return ShownInput(p.string(), kAny); };
+    call.out << "program: " << shown(f.program) << "\nconfig: " << shown(f.config) << "\ndata: " << shown(f.data)
              << '\n';
     return kOk;
 }

@@ -101,7 +101,8 @@ V3 lab_to_xyz_d50(Lab c) {
 constexpr double kDegPerRad = 180 / std::numbers::pi;
 
 Lch to_polar(Lab c) {
-    const double chroma = std::sqrt(c.a * c.a + c.b * c.b);
+    // hypot: the sum of squares overflows from a chroma of about 1.3e154.
+    const double chroma = std::hypot(c.a, c.b);
     double h = 0;
     if (chroma >= kNoHueChroma) {
         h = std::atan2(c.b, c.a) * kDegPerRad;
@@ -115,7 +116,28 @@ Lab from_polar(Lch c) {
     return {c.l, c.c * std::cos(h), c.c * std::sin(h)};
 }
 
-double nan_to_zero(double v) { return std::isnan(v) ? 0.0 : v; }
+// A component that is not a finite number, as CSS clamps a calculation:
+// NaN is 0 and an infinity the largest finite value of its sign.
+double finite(double v) {
+    if (std::isnan(v)) return 0.0;
+    return std::clamp(v, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+}
+
+// Beyond this size a component or a chroma is far outside any gamut, and
+// cubing it on the way to sRGB would overflow; a larger one is brought down
+// to it (a chroma keeping its hue).
+constexpr double kLargest = 1e100;
+Lab finite_lab(Lab c) {
+    c = {finite(c.l), finite(c.a), finite(c.b)};
+    // Halved, so that even the largest components give a finite length.
+    const double half = std::hypot(c.a / 2, c.b / 2);
+    if (half > kLargest / 2) {
+        const double scale = (kLargest / 2) / half;
+        c.a *= scale;
+        c.b *= scale;
+    }
+    return c;
+}
 
 // 8 bits, halves up, after clamping into 0..1.
 std::uint8_t to8(double v) {
@@ -154,7 +176,10 @@ Rgb8 gamut_map(Lab ok, V3 rgb) {
     if (e < kJnd) return to8(clipped);
     double min = 0, max = origin.c;
     bool min_in_gamut = true;
-    while (max - min > kEpsilon) {
+    // Each step halves the interval, so this many steps bring even the
+    // largest double below kEpsilon; the bound holds whatever the arithmetic.
+    constexpr int kMaxSteps = 1100;
+    for (int step = 0; step < kMaxSteps && max - min > kEpsilon; ++step) {
         const double chroma = (min + max) / 2;
         current = from_polar({origin.l, chroma, origin.h});
         const V3 candidate = oklab_to_srgb(current);
@@ -722,7 +747,7 @@ private:
                 {"deg", 1.0}, {"grad", 0.9}, {"rad", kDegPerRad}, {"turn", 360.0}};
             for (const auto& [unit, factor] : units)
                 if (iequals(t.unit, unit)) {
-                    out = t.value * factor;
+                    out = finite(t.value * factor);
                     return true;
                 }
             return fail(where() + "\"" + ShownInput(t.text) + "\" is not an angle (use deg, grad, rad or turn)");
@@ -754,7 +779,8 @@ private:
             case Fn::Oklch: return FromOklch({v[0], v[1], v[2]});
             case Fn::Color: break;
         }
-        const V3 c{v[0], v[1], v[2]};
+        const auto bounded = [](double x) { return std::clamp(x, -kLargest, kLargest); };
+        const V3 c{bounded(v[0]), bounded(v[1]), bounded(v[2])};
         switch (space) {
             case Space::Srgb: return gamut_map(srgb_to_oklab(c), c);
             case Space::SrgbLinear: return map_xyz(mul(kLinSrgbToXyz, c));
@@ -877,7 +903,7 @@ bool ParseLenient(std::string_view text, Rgb8& out, std::string* error) {
 }
 
 double LinearChannel(std::uint8_t v) { return linear_table()[v]; }
-std::uint8_t EncodeChannel(double linear) { return to8(gamma_encode(std::clamp(nan_to_zero(linear), 0.0, 1.0))); }
+std::uint8_t EncodeChannel(double linear) { return to8(gamma_encode(std::clamp(finite(linear), 0.0, 1.0))); }
 
 Lab ToOklab(Rgb8 c) { return xyz_to_oklab(xyz_of(c)); }
 Lch ToOklch(Rgb8 c) { return to_polar(ToOklab(c)); }
@@ -885,17 +911,20 @@ Lab ToLab(Rgb8 c) { return xyz_d50_to_lab(mul(kD65ToD50, xyz_of(c))); }
 Lch ToLch(Rgb8 c) { return to_polar(ToLab(c)); }
 
 Rgb8 FromOklab(Lab c) {
-    return map_oklab({std::clamp(nan_to_zero(c.l), 0.0, 1.0), nan_to_zero(c.a), nan_to_zero(c.b)});
+    c = finite_lab(c);
+    return map_oklab({std::clamp(c.l, 0.0, 1.0), c.a, c.b});
 }
+// The hue is taken modulo 360 first: a huge one in radians would lose the
+// digits that say where on the circle it is.
 Rgb8 FromOklch(Lch c) {
-    return FromOklab(from_polar({nan_to_zero(c.l), std::max(nan_to_zero(c.c), 0.0), nan_to_zero(c.h)}));
+    return FromOklab(from_polar({finite(c.l), std::max(finite(c.c), 0.0), normalise_hue(finite(c.h))}));
 }
 Rgb8 FromLab(Lab c) {
-    const Lab lab{std::clamp(nan_to_zero(c.l), 0.0, 100.0), nan_to_zero(c.a), nan_to_zero(c.b)};
-    return map_xyz(mul(kD50ToD65, lab_to_xyz_d50(lab)));
+    c = finite_lab(c);
+    return map_xyz(mul(kD50ToD65, lab_to_xyz_d50({std::clamp(c.l, 0.0, 100.0), c.a, c.b})));
 }
 Rgb8 FromLch(Lch c) {
-    return FromLab(from_polar({nan_to_zero(c.l), std::max(nan_to_zero(c.c), 0.0), nan_to_zero(c.h)}));
+    return FromLab(from_polar({finite(c.l), std::max(finite(c.c), 0.0), normalise_hue(finite(c.h))}));
 }
 
 const std::array<std::string_view, kFormCount>& FormKeys() {

@@ -37,9 +37,11 @@ inline constexpr double kNoHueChroma = 0.0001;
 // between the parts, "none" for a component of the space syntax, hue units
 // deg, grad, rad and turn. Alpha is checked and then ignored. rgb(), hsl()
 // and hwb() clamp their components into range; lab/lch/oklab/oklch clamp
-// lightness and chroma as CSS does. Every other colour outside sRGB is
-// brought in by CSS's OKLCH chroma-reduction gamut mapping, then each channel
-// is rounded to 8 bits, halves up. Returns true and sets `out` on success;
+// lightness and chroma as CSS does; a color() component beyond 1e100 counts
+// as 1e100 and a number too large or too small for a double is refused.
+// Every other colour outside sRGB is brought in by CSS's OKLCH
+// chroma-reduction gamut mapping, then each channel is rounded to 8 bits,
+// halves up. Returns true and sets `out` on success;
 // otherwise returns false, leaves `out` alone and, when `error` is given,
 // sets it to a one-line reason naming what is wrong.
 bool Parse(std::string_view text, Rgb8& out, std::string* error = nullptr);
@@ -69,7 +71,9 @@ std::uint8_t EncodeChannel(double linear);
 // Values outside sRGB are gamut mapped as Parse does (an OKLab lightness of
 // 1 or more gives white, of 0 or less black; otherwise OKLCH chroma is
 // reduced until the clipped colour is within JND 0.02), then rounded halves
-// up. A NaN component counts as 0. Total functions.
+// up. A NaN component counts as 0 and an infinite one as the largest double
+// of its sign; a chroma beyond 1e100 is brought down to 1e100, its hue kept.
+// Total functions, and each returns after a bounded number of steps.
 Rgb8 FromOklab(Lab c);
 Rgb8 FromOklch(Lch c);
 Rgb8 FromLab(Lab c);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "gui/qt_text.h"
+#include "picker/portal_shot.h"
 #include "prefs/message_texts.h"
 
 namespace pm::gui {
@@ -31,6 +33,16 @@ int ToByte(double v) {
 }
 
 }  // namespace
+
+std::vector<std::filesystem::path> PortalScreenshotFolders() {
+    std::vector<std::filesystem::path> folders;
+    for (const auto where :
+         {QStandardPaths::PicturesLocation, QStandardPaths::TempLocation, QStandardPaths::RuntimeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(where);
+        if (!folder.isEmpty()) folders.emplace_back(QFile::encodeName(folder).toStdString());
+    }
+    return folders;
+}
 
 std::uint32_t PixelFromPortalColour(double r, double g, double b) {
     return PixelFromRgb(ToByte(r), ToByte(g), ToByte(b));
@@ -140,16 +152,17 @@ void TPortalSampler::ScreenshotAsync(QWidget* window, std::function<void(const S
     Ask(
         window, QStringLiteral("Screenshot"),
         {{QStringLiteral("interactive"), false}, {QStringLiteral("modal"), false}},
-        [done](uint response, const QVariantMap& results) {
+        [done, folders = screenshotFolders](uint response, const QVariantMap& results) {
             ShotAnswer a;
             a.cancelled = response == 1;
             const QUrl uri(results.value(QStringLiteral("uri")).toString());
             if (response == 0 && uri.isLocalFile()) {
                 // The file was written for this request only: read it, then
-                // remove it whatever the pick does next.
+                // remove it whatever the pick does next, but only where it
+                // is plainly the portal's screenshot.
                 const QString file = uri.toLocalFile();
                 a.image = QImage(file).convertToFormat(QImage::Format_RGB32);
-                QFile::remove(file);
+                pm::RemovePortalScreenshot(QFile::encodeName(file).toStdString(), folders);
                 a.ok = !a.image.isNull();
             }
             if (!a.ok && !a.cancelled) a.problem = QStringLiteral("The portal gave no screenshot.");

@@ -9,9 +9,17 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <filesystem>
+#include <vector>
+
 #include "picker/screen_sampler.h"
 
 namespace pm::gui {
+
+// Where portals write their screenshots: the user's pictures folder, the
+// temporary folder and the runtime folder (where the document portal
+// serves files).
+std::vector<std::filesystem::path> PortalScreenshotFolders();
 
 // The portal's colour, three doubles 0..1, as a pixel value (red low byte).
 std::uint32_t PixelFromPortalColour(double r, double g, double b);
@@ -28,8 +36,10 @@ public:
     QImage Around(QPoint, int) override { return {}; }
     void PickAsync(QWidget* window, std::function<void(const PickAnswer&)> done) override;
     // A non-interactive Screenshot through the portal; the file it wrote is
-    // read and removed at once.
+    // read at once, then removed when it is an image file below one of
+    // `screenshotFolders` (see IsPortalScreenshot).
     void ScreenshotAsync(QWidget* window, std::function<void(const ShotAnswer&)> done) override;
+    std::vector<std::filesystem::path> screenshotFolders = PortalScreenshotFolders();
 
     // How long the portal may take to accept the request (not the pick).
     int callTimeoutMs = 5000;

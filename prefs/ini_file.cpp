@@ -166,11 +166,40 @@ bool ParseInteger(std::string_view text, std::int64_t& out) {
 
 std::string ReadStringFrom(std::string_view content, std::string_view section, std::string_view key,
                            std::string_view def) {
-    const auto lines = split_lines(content);
-    const Found f = find(content, lines, section, key);
-    if (!f.line) return std::string(def);
-    const Line& l = lines[*f.line];
-    return std::string(value_text(key_of(content.substr(l.begin, l.end - l.begin))->value));
+    return Parsed(content).ReadString(section, key, def);
+}
+
+namespace {
+
+std::string lower_name(std::string_view name) {
+    std::string out(trim(name));
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+}  // namespace
+
+Parsed::Parsed(std::string_view content) {
+    // Keys before any section, and in a later section of a name already
+    // seen, are never read.
+    std::unordered_map<std::string, std::string>* current = nullptr;
+    for (const Line& l : split_lines(content)) {
+        const std::string_view line = content.substr(l.begin, l.end - l.begin);
+        if (const auto name = section_of(line)) {
+            const auto [it, added] = sections_.try_emplace(lower_name(*name));
+            current = added ? &it->second : nullptr;
+            continue;
+        }
+        if (!current) continue;
+        if (const auto k = key_of(line)) current->try_emplace(lower_name(k->key), value_text(k->value));
+    }
+}
+
+std::string Parsed::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    const auto s = sections_.find(lower_name(section));
+    if (s == sections_.end()) return std::string(def);
+    const auto k = s->second.find(lower_name(key));
+    return k == s->second.end() ? std::string(def) : k->second;
 }
 
 std::string WriteStringTo(std::string_view content, std::string_view section, std::string_view key,

@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace pm {
 
@@ -68,6 +69,20 @@ std::string ReadStringFrom(std::string_view content, std::string_view section, s
 // Returns the new content with the key set.
 std::string WriteStringTo(std::string_view content, std::string_view section, std::string_view key,
                           std::string_view value);
+// A content read once for many look-ups: ReadString gives what
+// ReadStringFrom gives on the same content, at the cost of one look-up in a
+// table instead of a pass over the text. Only the first section of a name
+// and the first key of a name in it count, as there.
+class Parsed {
+public:
+    explicit Parsed(std::string_view content);
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+
+private:
+    // Section and key names in lower case; values as read.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+};
+
 // Reads an integer text by the rules above; returns false when it is not one.
 bool ParseInteger(std::string_view text, std::int64_t& out);
 

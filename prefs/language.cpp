@@ -298,14 +298,26 @@ const std::vector<KeyTable>& KeyTables() {
 
 std::filesystem::path CatalogueFile(const std::filesystem::path& programDir) { return programDir / "languages.ini"; }
 
-std::vector<std::string> LoadLanguageNamesFrom(std::string_view catalogue) {
+namespace {
+
+std::vector<std::string> language_names(const ini::Parsed& catalogue) {
     std::int64_t total = 0;
-    if (!ini::ParseInteger(ini::ReadStringFrom(catalogue, "languages", "total", "0"), total)) total = 0;
+    if (!ini::ParseInteger(catalogue.ReadString("languages", "total", "0"), total)) total = 0;
     total = std::min(total, kMaxLanguages);
     std::vector<std::string> names;
     for (std::int64_t n = 1; n <= total; ++n)
-        names.push_back(ini::ReadStringFrom(catalogue, "list", "name" + std::to_string(n), ""));
+        names.push_back(catalogue.ReadString("list", "name" + std::to_string(n), ""));
     return names;
+}
+
+std::string base_name(const ini::Parsed& catalogue, std::int64_t n) {
+    return catalogue.ReadString("list", "lang" + std::to_string(n), "1");
+}
+
+}  // namespace
+
+std::vector<std::string> LoadLanguageNamesFrom(std::string_view catalogue) {
+    return language_names(ini::Parsed(catalogue));
 }
 
 std::vector<std::string> LoadLanguageNames(const std::filesystem::path& programDir) {
@@ -318,7 +330,7 @@ std::vector<std::string>& LanguageNames() {
 }
 
 std::string LanguageBaseNameFrom(std::string_view catalogue, std::int64_t n) {
-    return ini::ReadStringFrom(catalogue, "list", "lang" + std::to_string(n), "1");
+    return base_name(ini::Parsed(catalogue), n);
 }
 
 std::string LanguageBaseName(const std::filesystem::path& programDir, std::int64_t n) {
@@ -351,9 +363,10 @@ std::optional<std::int64_t> LanguageForLocale(std::string_view catalogue, std::s
     const auto shipped = std::find_if(std::begin(kShipped), std::end(kShipped),
                                       [&](const auto& s) { return s.first == localeLanguage; });
     if (shipped == std::end(kShipped)) return std::nullopt;
-    const auto total = static_cast<std::int64_t>(LoadLanguageNamesFrom(catalogue).size());
+    const ini::Parsed parsed(catalogue);
+    const auto total = static_cast<std::int64_t>(language_names(parsed).size());
     for (std::int64_t n = 1; n <= total; ++n)
-        if (LanguageBaseNameFrom(catalogue, n) == shipped->second) return n;
+        if (base_name(parsed, n) == shipped->second) return n;
     return std::nullopt;
 }
 
@@ -382,6 +395,11 @@ std::string LookUpKey(std::string_view languageFile, std::string_view key, std::
 }
 
 LanguageTexts TranslateFrom(std::string_view languageFile) {
+    // Read once: a file of any length costs one pass, not one per text.
+    const ini::Parsed file(languageFile);
+    const auto lookUp = [&](std::string_view key, std::string_view english) {
+        return file.ReadString("translation", key, english);
+    };
     LanguageTexts out;
     for (const auto& table : KeyTables()) {
         for (const auto& row : table.rows) {
@@ -391,19 +409,19 @@ LanguageTexts TranslateFrom(std::string_view languageFile) {
                 // Suffix and prefix are ASCII, so decoding the whole keeps the
                 // translation's own encoding decision.
                 std::string raw(target.prefix);
-                raw += LookUpKey(languageFile, row.key, english);
+                raw += lookUp(row.key, english);
                 raw += suffix;
                 out.controls.push_back({&row, &target, DisplayText(raw)});
             }
         }
     }
     for (const auto& m : MessageKeys())
-        out.messages.emplace_back(std::string(m.key), DisplayText(LookUpKey(languageFile, m.key, m.english)));
+        out.messages.emplace_back(std::string(m.key), DisplayText(lookUp(m.key, m.english)));
 
     const TLanguageInfo english = EnglishLanguageInfo();
-    out.info.Name = DisplayText(ini::ReadStringFrom(languageFile, "info", "Name", english.Name));
-    out.info.Author = DisplayText(ini::ReadStringFrom(languageFile, "info", "Author", english.Author));
-    out.info.Email = DisplayText(ini::ReadStringFrom(languageFile, "info", "Email", english.Email));
+    out.info.Name = DisplayText(file.ReadString("info", "Name", english.Name));
+    out.info.Author = DisplayText(file.ReadString("info", "Author", english.Author));
+    out.info.Email = DisplayText(file.ReadString("info", "Email", english.Email));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace pm {
 
@@ -73,7 +74,16 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string ShownInput(std::string_view bytes, std::size_t limit) {
+namespace {
+
+// U+202A..U+202E and U+2066..U+2069 at p (a valid sequence of n bytes): they
+// reorder what follows on the screen.
+bool is_bidi_control(const unsigned char* p, std::size_t n) {
+    if (n != 3 || p[0] != 0xE2) return false;
+    return (p[1] == 0x80 && p[2] >= 0xAA && p[2] <= 0xAE) || (p[1] == 0x81 && p[2] >= 0xA6 && p[2] <= 0xA9);
+}
+
+std::string shown(std::string_view bytes, std::size_t limit, bool field) {
     static constexpr char kDigits[] = "0123456789abcdef";
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
@@ -84,25 +94,42 @@ std::string ShownInput(std::string_view bytes, std::size_t limit) {
         out += kDigits[c >> 4];
         out += kDigits[c & 15];
     };
-    for (std::size_t shown = 0; p < end; ++shown) {
-        if (shown == limit) {
+    for (std::size_t count = 0; p < end; ++count) {
+        if (count == limit) {
             out += "\u2026";
             break;
         }
         const std::size_t n = sequence_length(p, end);
-        if (n == 0 || *p < 0x20 || *p == 0x7F) {
+        if (field && (*p == '\t' || *p == '\n' || *p == '\r' || *p == '\\')) {
+            out += '\\';
+            out += *p == '\t' ? 't' : *p == '\n' ? 'n' : *p == '\r' ? 'r' : '\\';
+            ++p;
+        } else if (n == 0 || *p < 0x20 || *p == 0x7F) {
             escape(*p++);
         } else if (n == 2 && p[0] == 0xC2 && p[1] < 0xA0) {
             // C1 controls: a terminal acts on them as on ESC sequences.
             escape(p[0]);
             escape(p[1]);
             p += 2;
+        } else if (is_bidi_control(p, n)) {
+            const unsigned cp = 0x2000u | (static_cast<unsigned>(p[1] & 0x3F) << 6) | (p[2] & 0x3Fu);
+            out += "\\u";
+            for (const int shift : {12, 8, 4, 0}) out += kDigits[(cp >> shift) & 15];
+            p += 3;
         } else {
             out.append(reinterpret_cast<const char*>(p), n);
             p += n;
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string ShownInput(std::string_view bytes, std::size_t limit) { return shown(bytes, limit, false); }
+
+std::string ShownField(std::string_view bytes) {
+    return shown(DisplayText(bytes), std::numeric_limits<std::size_t>::max(), true);
 }
 
 std::string DisplayText(std::string_view bytes) {
@@ -186,23 +213,6 @@ std::string_view FirstCharacters(std::string_view bytes, std::size_t count) {
 
 namespace {
 
-std::string Tidy(std::string_view text, bool dropBars) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += ' ';
-        } else if (c == '\n') {
-            out += ' ';
-        } else if (c != '|' || !dropBars) {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // Drops the last `count` characters.
 void CutLast(std::string& text, std::size_t count) {
     const std::size_t keep = CharacterCount(text) - std::min(count, CharacterCount(text));
@@ -211,10 +221,33 @@ void CutLast(std::string& text, std::size_t count) {
 
 }  // namespace
 
+std::string TidyText(std::string_view text, bool dropBars) {
+    const bool utf8 = IsValidUtf8(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\r' || c == '\n' || c == '\t') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += ' ';
+        } else if (u < 0x20 || u == 0x7F || (c == '|' && dropBars)) {
+            continue;
+        } else if (utf8 && u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            ++i;  // a C1 control
+        } else if (!utf8 && u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] < 0xA0) {
+            continue;  // read as Windows-1252, a C1 control too
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 TypedText TidyTypedText(std::string_view text, std::size_t caret, bool dropBars, std::size_t limit) {
     caret = std::min(caret, text.size());
-    std::string before = Tidy(text.substr(0, caret), dropBars);
-    std::string after = Tidy(text.substr(caret), dropBars);
+    std::string before = TidyText(text.substr(0, caret), dropBars);
+    std::string after = TidyText(text.substr(caret), dropBars);
     if (limit > 0) {
         const std::size_t n = CharacterCount(before + after);
         if (n > limit) {

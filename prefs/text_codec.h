@@ -11,11 +11,20 @@ namespace pm {
 
 bool IsValidUtf8(std::string_view bytes);
 
-// Input as an error message may quote it: control characters and bytes that
-// are not valid UTF-8 become \xNN, and text longer than `limit` characters is
-// cut to its first `limit` followed by "…".
+// Input as an error message may quote it, and the one rule for any stored or
+// typed text that reaches a terminal: control characters (C0, DEL, and the
+// C1 controls U+0080..U+009F) and bytes that are not valid UTF-8 become \xNN
+// (a C1 control both bytes of it), the bidirectional overrides and isolates
+// U+202A..U+202E and U+2066..U+2069 become \uNNNN, and text longer than
+// `limit` characters is cut to its first `limit` followed by "…".
 inline constexpr std::size_t kShownInputLimit = 60;
 std::string ShownInput(std::string_view bytes, std::size_t limit = kShownInputLimit);
+
+// One field of a text listing: read as DisplayText does, then shown by the
+// same rule without a limit, except that tab, line feed, carriage return and the backslash itself are written
+// \t, \n, \r and \\: the columns and lines hold, and every escape reads back
+// unambiguously.
+std::string ShownField(std::string_view bytes);
 
 // Returns UTF-8 text for display.
 std::string DisplayText(std::string_view bytes);
@@ -37,9 +46,15 @@ std::size_t CharacterCount(std::string_view bytes);
 // The first `count` characters by the same rule.
 std::string_view FirstCharacters(std::string_view bytes, std::size_t count);
 
+// Text as a record keeps it, the rule of every name typed or pasted in the
+// windows and every imported name: a line break (CR LF, CR or LF) or a tab
+// becomes one blank, any other control character (C0, DEL; the C1 controls
+// U+0080..U+009F of UTF-8 text, the five bytes of 8-bit text that
+// Windows-1252 leaves unassigned) is dropped, and so is "|" when `dropBars`.
+std::string TidyText(std::string_view text, bool dropBars);
+
 // A field's text after an edit, by the rules every text field of the
-// windows keeps: a line break (CR LF, CR or LF) becomes one blank, "|" is
-// dropped when `dropBars`, and beyond `limit` characters (0: no limit) the
+// windows keeps: TidyText, and beyond `limit` characters (0: no limit) the
 // characters just before the caret, the ones typed or pasted last, are cut.
 // The caret is a byte offset into the text, before and after.
 struct TypedText {

@@ -189,17 +189,10 @@ namespace {
 
 [[noreturn]] void refuse(const std::string& why) { throw NotAPalette("not a palette: " + why); }
 
-// Record fields hold no "|", no line break and no NUL (a NUL would end the
-// text wherever it is shown).
+// Record fields hold no "|", no line break and no control character, as a
+// typed name does (a NUL would end the text wherever it is shown).
 std::string clean(std::string_view text, std::size_t limit) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '|' || c == '\0') continue;
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out += c == '\r' || c == '\n' ? ' ' : c;
-    }
-    return std::string(FirstCharacters(out, limit));
+    return std::string(FirstCharacters(TidyText(text, true), limit));
 }
 
 std::string three(int v) {

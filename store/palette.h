@@ -67,8 +67,9 @@ struct Imported {
 // other properties and "!important" as CSS has them; a custom property that
 // is not a colour is skipped and counted), or a plain list of CSS colour
 // texts, one a line, each optionally followed by a name. Names and
-// descriptions come back cleaned for a record: no "|", no NUL, line breaks
-// as blanks, at most 50 and 200 characters; an empty name is "Color N", N
+// descriptions come back cleaned for a record as typed names are
+// (TidyText: no "|", no control characters, NUL included, line breaks and
+// tabs as blanks), at most 50 and 200 characters; an empty name is "Color N", N
 // the colour's 1-based place in the file. UTF-16 text (ASE names, the JSON
 // escapes of UTF-16 units) is decoded by Utf8FromUtf16. Throws NotAPalette for anything
 // else, or a file without colours.

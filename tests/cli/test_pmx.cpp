@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -503,6 +504,11 @@ TEST(PmxShownInput, EscapesControlsAndBadUtf8AndCutsLongText) {
          "2J",
          "\\xc2\\x9b2J"},            // a C1 control (CSI)
         {"\xff\xC3", "\\xff\\xc3"},  // invalid and cut sequences
+        {"a\xE2\x80\xAE"
+         "b\xE2\x81\xA6"
+         "c\xE2\x80\xAA\xE2\x81\xA9",
+         "a\\u202eb\\u2066c\\u202a\\u2069"},                       // bidirectional overrides and isolates
+        {"\xE2\x80\xA9\xE2\x80\xAF", "\xE2\x80\xA9\xE2\x80\xAF"},  // their neighbours stay
         {std::string(60, 'x'), std::string(60, 'x')},
         {std::string(59, 'x') + "\xC3\xA9\xC3\xA9", std::string(59, 'x') + "\xC3\xA9\u2026"},  // counts characters
     };
@@ -555,6 +561,45 @@ TEST(PmxJson, ConvertNotationsExpandCounters) {
     EXPECT_EQ(b.status, 1);
     EXPECT_EQ(b.out.substr(b.out.find('\n') + 1),
               "{\"error\":\"unknown format 'nope' (expected rgb, hex, hsv, cmy or cmyk)\"}\n");
+}
+
+// Stored names and templates reach the terminal as text only: an imported
+// name that sets the title and clears the screen, a template that writes the
+// clipboard (OSC 52), BS, a C1 CSI and a bidirectional override are all
+// shown escaped, each field the same in both lists.
+TEST_F(PmxStores, ListsEscapeEveryControlAndOverride) {
+    const struct {
+        std::string stored, shown;
+    } cases[] = {
+        {"\x1b]0;title\x07\x1b[2J", "\\x1b]0;title\\x07\\x1b[2J"},
+        {"\x1b]52;c;aGk=\x1b\\", "\\x1b]52;c;aGk=\\x1b\\\\"},
+        {"ab\bc\x7f", "ab\\x08c\\x7f"},
+        {"\xC2\x9B"
+         "2J",
+         "\\xc2\\x9b2J"},
+        {"evil\xE2\x80\xAEtxt.exe", "evil\\u202etxt.exe"},
+        {"Caf\xE9 \x81", "Caf\xC3\xA9 \\xc2\\x81"},  // 8-bit text read as Windows-1252, as the window shows it
+        {"tab\tback\\slash", "tab\\tback\\\\slash"},
+    };
+    for (const auto& c : cases) {
+        spit(dir / "database" / "templates.pmr", "1|" + c.stored + "|" + c.stored + "\r\n");
+        spit(dir / "database" / "colors.pmr", "2|" + c.stored + "|" + c.stored + "|001|002|003|x\r\n");
+        EXPECT_EQ(run({"templates", "list"}).out, "1\t" + c.shown + "\t" + c.shown + "\n") << c.stored;
+        EXPECT_EQ(run({"colors", "list"}).out, "2\t" + c.shown + "\t001\t002\t003\t" + c.shown + "\n") << c.stored;
+    }
+}
+
+// A script gets as a refusal what the windows drop as it is typed.
+TEST_F(PmxStores, AddRefusesControlCharactersInNames) {
+    for (const std::string name : {"a\x1b[2J", "tab\there", "c1\xC2\x9B"}) {
+        const auto r = run({"colors", "add", name, "", "rgb", "1", "2", "3"});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.err, "pmx: the name must not contain control characters\n") << name;
+        EXPECT_EQ(run({"templates", "add", name, "%r"}).status, 1) << name;
+    }
+    EXPECT_EQ(run({"colors", "add", "ok", "desc\x07", "rgb", "1", "2", "3"}).err,
+              "pmx: the description must not contain control characters\n");
+    EXPECT_EQ(slurp(dir / "database" / "colors.pmr") + slurp(dir / "database" / "templates.pmr"), "");
 }
 
 TEST_F(PmxStores, ListsEscapeTheirFieldsAndJsonKeepsThem) {
@@ -782,6 +827,41 @@ TEST_F(PmxStores, ColorsCheckListsConfusablePairs) {
               "{\"type\":\"deutan\",\"first\":0,\"second\":4,\"delta\":0.9}]\n");
     EXPECT_EQ(run({"colors", "check", "--severity", "0"}).out, "");
     EXPECT_EQ(run({"colors", "check", "--severity", "2"}).status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A chroma whose square overflows once hung every road a colour text takes:
+// pmx css and --batch, pmx contrast and a palette import of such a line.
+TEST_F(PmxStores, HugeChromaEndsEverywhere) {
+    const std::string hostile = "oklab(0.5 1e155 0)";
+    pm::css::Rgb8 mapped;
+    ASSERT_TRUE(pm::css::Parse(hostile, mapped));
+    const auto forms = pm::css::FormsOf(mapped);
+    std::string joined;
+    for (const auto& f : forms) joined += (joined.empty() ? "" : ";") + f;
+
+    const auto one = pmx({"css", hostile});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out.substr(0, 13), "hex: " + forms[0] + "\n");
+    const auto batch = pmx({"css", "--batch"}, "red\n" + hostile + "\noklch(0.5 1e308 1e300deg)\nblue\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 4);
+    EXPECT_NE(batch.out.find("\n" + joined + "\n"), std::string::npos);
+    EXPECT_EQ(pmx({"contrast", "--suggest", hostile, "lab(50 1e300 -1e300)"}).status, 0);
+
+    spit(dir / "hot.txt", hostile + " Hot\x1b[2J pink\nlch(1e308 1e308 1e308) Far\nred Red\n");
+    const auto r = run({"colors", "import", (dir / "hot.txt").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto stored = pm::store::LoadColours({dir, {}});
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].name, "Hot[2J pink");  // the control is gone, as when typed
+    EXPECT_EQ(pm::css::HexOf({static_cast<std::uint8_t>(std::stoi(stored[0].r)),
+                              static_cast<std::uint8_t>(std::stoi(stored[0].g)),
+                              static_cast<std::uint8_t>(std::stoi(stored[0].b))}),
+              forms[0]);
 }
 
 }  // namespace

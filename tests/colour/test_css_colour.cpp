@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -213,6 +214,129 @@ TEST(CssColour, GamutMappingReducesChromaAndKeepsHue) {
         EXPECT_LT(along, want.c) << want.h;
         EXPECT_LT(std::hypot(got.l - want.l, across), 0.025) << want.h;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every function form with numbers at and beyond the ends of a double, as a
+// hostile paste may hold them ("@" stands for the number). Each text must
+// come back with a colour or a reason; a hang ends the test at its time
+// limit. A huge chroma squared overflows, which once kept the gamut mapping
+// searching for ever.
+TEST(CssColour, HostileNumbersEndWithAColourOrAReason) {
+    const std::string forms[] = {
+        "rgb(@ 0 0)",
+        "rgba(0, 0, @, @)",
+        "hsl(@ 50% 50%)",
+        "hsl(@deg 50% 50%)",
+        "hsl(120 @% 50%)",
+        "hwb(@turn 10% 10%)",
+        "hwb(0 @% @%)",
+        "lab(50 @ 0)",
+        "lab(@ @ @)",
+        "lab(50% @% -@%)",
+        "lch(50 @ 30)",
+        "lch(50 100 @rad)",
+        "lch(@ @ @grad)",
+        "oklab(0.5 @ 0)",
+        "oklab(0.5 0 -@)",
+        "oklab(@ @ @ / @)",
+        "oklch(0.5 @ 30)",
+        "oklch(0.5 0.2 @grad)",
+        "oklch(@% @% @)",
+        "color(srgb @ 0 0)",
+        "color(srgb-linear 0 @ 0)",
+        "color(display-p3 @ @ @)",
+        "color(xyz @ 0 0)",
+        "color(xyz-d50 0 0 @)",
+        "color(xyz-d65 @% -@% 0)",
+    };
+    const std::string numbers[] = {
+        "1e155",
+        "-1e155",
+        "1.35e154",
+        "1e300",
+        "1.7976931348623157e308",
+        "-1.7976931348623157e308",
+        "1e308",
+        "1e-300",
+        "4.9e-324",
+        "1e999",
+        "-1e999",
+        "1e-999",
+        "9e9999999999",
+        "inf",
+        "-infinity",
+        "nan",
+        "1e",
+        "1e+",
+        ".5e-",
+    };
+    for (const auto& form : forms) {
+        for (const auto& number : numbers) {
+            std::string text = form;
+            for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + number.size()))
+                text.replace(at, 1, number);
+            Rgb8 got;
+            std::string error;
+            if (!pm::css::Parse(text, got, &error)) {
+                EXPECT_FALSE(error.empty()) << text;
+            }
+        }
+    }
+}
+
+// A chroma far beyond any gamut still maps to the edge of sRGB on its own
+// hue and lightness, as a sane one does.
+TEST(CssColour, HugeAndInfiniteChromaMapOntoTheirHue) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;  // or empty: `lch` given directly
+        pm::css::Lch lch;  // the lightness and hue wanted
+    } cases[] = {
+        {"oklab(0.5 1e155 0)", {0.5, inf, 0}},
+        {"oklab(0.6 -1e300 -1e300)", {0.6, inf, 225}},
+        {"oklch(0.7 1e308 150)", {0.7, inf, 150}},
+        {"oklch(50% 1.7976931348623157e308 1e300deg)", {0.5, inf, std::fmod(1e300, 360.0)}},
+        {"", {0.5, inf, 300}},
+        {"", {0.4, std::numeric_limits<double>::max(), 20}},
+    };
+    for (const auto& c : cases) {
+        Rgb8 mapped;
+        if (*c.text) {
+            ASSERT_TRUE(pm::css::Parse(c.text, mapped)) << c.text;
+        } else {
+            mapped = pm::css::FromOklch(c.lch);
+        }
+        const pm::css::Lab got = pm::css::ToOklab(mapped);
+        const double h = c.lch.h * std::acos(-1.0) / 180;
+        const double along = got.a * std::cos(h) + got.b * std::sin(h);
+        const double across = -got.a * std::sin(h) + got.b * std::cos(h);
+        EXPECT_GT(along, 0.05) << c.text << c.lch.h;
+        EXPECT_LT(std::hypot(got.l - c.lch.l, across), 0.025) << c.text << c.lch.h;
+    }
+}
+
+// Non-finite components through the direct functions: NaN counts as 0, an
+// infinity as the largest double of its sign.
+TEST(CssColour, NonFiniteComponentsAreClampedAsCssDoes) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const struct {
+        Rgb8 got, want;
+    } cases[] = {
+        {pm::css::FromOklab({nan, nan, nan}), rgb(0x000000)},
+        {pm::css::FromOklab({inf, 0, 0}), rgb(0xffffff)},
+        {pm::css::FromOklab({-inf, inf, -inf}), rgb(0x000000)},
+        {pm::css::FromOklch({0.5, nan, 30}), pm::css::FromOklch({0.5, 0, 30})},
+        {pm::css::FromOklch({0.5, 0.1, nan}), pm::css::FromOklch({0.5, 0.1, 0})},
+        {pm::css::FromOklch({0.5, -inf, 30}), pm::css::FromOklch({0.5, 0, 30})},
+        {pm::css::FromLab({inf, nan, nan}), rgb(0xffffff)},
+        {pm::css::FromLch({50, nan, inf}), pm::css::FromLab({50, 0, 0})},
+        {pm::css::FromLch({nan, 0, 0}), rgb(0x000000)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
 }  // namespace

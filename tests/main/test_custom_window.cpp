@@ -74,6 +74,16 @@ TEST(CustomWindow, PastedLineBreaksBecomeBlanks) {
     EXPECT_EQ(w.CC_Desc->text(), QStringLiteral("a b"));
 }
 
+TEST(CustomWindow, PastedControlCharactersAreDroppedAndTabsBecomeBlanks) {
+    // What a terminal would act on when pmx lists the name.
+    Tpmx_custom w;
+    w.CC_Name->insert(
+        QString::fromUtf8("a\x1b]0;t\x07\tb\xC2\x9B"
+                          "2J"));
+    EXPECT_EQ(w.CC_Name->text(), QStringLiteral("a]0;t b2J"));
+    EXPECT_EQ(w.CC_Name->cursorPosition(), 9);
+}
+
 TEST(CustomWindow, LengthsStopAtFiftyAndTwoHundredCharacters) {
     Tpmx_custom w;
     const QString palette = QString::fromUtf8("\xF0\x9F\x8E\xA8");  // one character, two UTF-16 units

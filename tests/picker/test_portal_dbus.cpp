@@ -1,19 +1,27 @@
 // The portal sampler against a stand-in portal on a private session bus
 // (the test runs under dbus-run-session): the request path built from the
 // handle token, the Response signal with its colour, a cancelled pick, an
-// older portal that names its own request path, and no portal at all.
+// older portal that names its own request path, and no portal at all; the
+// screenshot fallback and which of the files it names it removes.
 #include "picker/portal_sampler.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QObject>
 #include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -28,31 +36,40 @@ public:
     double r = 0, g = 0, b = 0;
     bool ownPath = false;  // answer on a path of its own, as older portals do
     QString lastParent;
+    QString shotUri;  // what Screenshot answers
 
 public slots:
     QDBusObjectPath PickColor(const QString& parent, const QVariantMap& options, const QDBusMessage& call) {
         lastParent = parent;
+        QDBusArgument colour;
+        colour.beginStructure();
+        colour << r << g << b;
+        colour.endStructure();
+        QVariantMap results;
+        if (response == 0) results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
+        return Answer(options, call, results);
+    }
+    QDBusObjectPath Screenshot(const QString&, const QVariantMap& options, const QDBusMessage& call) {
+        return Answer(options, call, {{QStringLiteral("uri"), shotUri}});
+    }
+
+private:
+    // The request's path, and a moment later the Response signal on it.
+    QDBusObjectPath Answer(const QVariantMap& options, const QDBusMessage& call, const QVariantMap& results) {
         QString sender = call.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString path = ownPath ? QStringLiteral("/org/freedesktop/portal/desktop/request/%1/own").arg(sender)
                                      : QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                                            .arg(sender, options.value(QStringLiteral("handle_token")).toString());
-        QTimer::singleShot(20, this, [this, path] {
+        QTimer::singleShot(20, this, [this, path, results] {
             QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
                                                              QStringLiteral("Response"));
-            QDBusArgument colour;
-            colour.beginStructure();
-            colour << r << g << b;
-            colour.endStructure();
-            QVariantMap results;
-            if (response == 0) results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
-            signal << response << results;
+            signal << response << (response == 0 ? results : QVariantMap());
             bus_.send(signal);
         });
         return QDBusObjectPath(path);
     }
 
-private:
     QDBusConnection bus_;
 };
 
@@ -124,6 +141,48 @@ TEST_F(Portal, CancelledAndFailedPicks) {
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.cancelled);
     EXPECT_FALSE(got.problem.isEmpty());
+}
+
+// The screenshot is read, and its file removed only where it is an image in
+// a folder the portal writes to; a file elsewhere, or one that is no image,
+// stays whatever the answer names.
+TEST_F(Portal, ScreenshotRemovesOnlyTheImageItWroteForUs) {
+    const pm::test::TempDir tmp;
+    const auto shots = tmp.path() / "shots", other = tmp.path() / "other";
+    std::filesystem::create_directories(shots);
+    std::filesystem::create_directories(other);
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    const QString inside = QString::fromStdString((shots / "shot.png").string());
+    const QString outside = QString::fromStdString((other / "keep.png").string());
+    ASSERT_TRUE(image.save(inside, "PNG"));
+    ASSERT_TRUE(image.save(outside, "PNG"));
+    tmp.Write("shots/notes.png", "not an image");
+
+    pm::gui::TPortalSampler sampler(QDBusConnection::sessionBus(), kService);
+    sampler.screenshotFolders = {shots};
+    const auto shoot = [&](const QString& file) {
+        portal.shotUri = QUrl::fromLocalFile(file).toString();
+        bool answered = false;
+        pm::gui::ScreenSampler::ShotAnswer got;
+        sampler.ScreenshotAsync(nullptr, [&](const pm::gui::ScreenSampler::ShotAnswer& a) {
+            answered = true;
+            got = a;
+        });
+        QElapsedTimer t;
+        t.start();
+        while (!answered && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_TRUE(answered) << file.toStdString();
+        return got;
+    };
+    const auto taken = shoot(inside);
+    EXPECT_TRUE(taken.ok);
+    EXPECT_EQ(taken.image.size(), QSize(4, 3));
+    EXPECT_FALSE(std::filesystem::exists(shots / "shot.png"));
+    EXPECT_TRUE(shoot(outside).ok);  // read, but not ours to remove
+    EXPECT_TRUE(std::filesystem::exists(other / "keep.png"));
+    EXPECT_FALSE(shoot(QString::fromStdString((shots / "notes.png").string())).ok);
+    EXPECT_TRUE(std::filesystem::exists(shots / "notes.png"));
 }
 
 TEST_F(Portal, NobodyOwningThePortalNameIsSaid) {

@@ -58,9 +58,13 @@ TEST(IniRead, NamesCaseBlanksQuotesAndDefaults) {
         {"colours", "missing", "<def>"},
         {"colours", "top", "<def>"},
         {"colours", "; a comment", "<def>"},
+        {" Colours\t", "  dup ", "first"},
     };
-    for (const auto& c : cases)
+    const ini::Parsed parsed(ini);
+    for (const auto& c : cases) {
         EXPECT_EQ(ini::ReadStringFrom(ini, c.section, c.key, "<def>"), c.expected) << c.section << "/" << c.key;
+        EXPECT_EQ(parsed.ReadString(c.section, c.key, "<def>"), c.expected) << c.section << "/" << c.key;
+    }
 }
 
 TEST(IniRead, ByteOrderMarkIsSkippedAndKept) {
@@ -283,6 +287,35 @@ TEST(TextCodec, Utf16BothWays) {
     EXPECT_EQ(Utf16FromUtf8("a\xE9\xC3"), u"a\uFFFD\uFFFD");
 }
 
+// What a record keeps of a name, whether typed, pasted or imported: no
+// control character a terminal or the record file would act on.
+TEST(TextCodec, TidyTextDropsControlsAndMakesBreaksAndTabsBlanks) {
+    const struct {
+        std::string text;
+        bool dropBars;
+        std::string want;
+    } cases[] = {
+        {"Sky blue", true, "Sky blue"},
+        {"a\r\nb\rc\nd\te", false, "a b c d e"},
+        {"\x1b]0;title\x07\x1b[2J", false, "]0;title[2J"},  // OSC and CSI lose their ESC and BEL
+        {"a\bb\x7f\x01"
+         "c",
+         false, "abc"},  // BS, DEL, SOH
+        {"x\xC2\x9B"
+         "2J\xC2\x85y",
+         false, "x2Jy"},  // C1 controls (CSI, NEL) in UTF-8
+        {"\xC2\xA0"
+         "caf\xC3\xA9 \xE2\x80\xAE",
+         false,
+         "\xC2\xA0"
+         "caf\xC3\xA9 \xE2\x80\xAE"},                           // not controls
+        {"8-bit \x80\x81\x9b\x1b!", false, "8-bit \x80\x9b!"},  // Windows-1252: 0x81 unassigned
+        {"a|b", true, "ab"},
+        {"a|b", false, "a|b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TidyText(c.text, c.dropBars), c.want) << c.text;
+}
+
 TEST(TextCodec, TypedTextTurnsBreaksToBlanksDropsBarsAndCutsWhatCameLast) {
     const std::string palette = "\xF0\x9F\x8E\xA8";  // one character, four bytes
     std::string fifty;
@@ -303,6 +336,9 @@ TEST(TextCodec, TypedTextTurnsBreaksToBlanksDropsBarsAndCutsWhatCameLast) {
         {fifty + palette, fifty.size() + 4, false, 50, fifty, fifty.size()},  // characters, not bytes
         {fifty, fifty.size(), false, 50, fifty, fifty.size()},
         {"x\ny|", 4, true, 2, "x ", 2},
+        {"a\x1b]0;t\x07"
+         "b",
+         7, false, 0, "a]0;tb", 5},  // controls typed or pasted are dropped
     };
     for (const auto& c : cases) {
         const TypedText got = TidyTypedText(c.text, c.caret, c.dropBars, c.limit);
