@@ -178,6 +178,11 @@ TEST(PaletteExport, FileNameOrChosenFilterDecidesTheFormat) {
 
 int channel(const std::string& text) { return std::stoi(text); }
 
+std::string three(int v) {
+    std::string text = std::to_string(v);
+    return std::string(3 - text.size(), '0') + text;
+}
+
 TEST(PaletteImport, RoundTripsEveryFormat) {
     const auto records = fixture();
     for (const Format format : {Format::Gpl, Format::Css, Format::Json, Format::Ase}) {
@@ -417,6 +422,17 @@ TEST(PaletteImport, ErrorsQuoteAtMostSixtyCharactersAndEscapeControls) {
         for (const char ch : message) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << message;
     }
     EXPECT_NE(message_of(word).find("w\u2026\""), std::string::npos);
+}
+
+TEST(PaletteImport, FuzzFindingsEnd) {
+    // A chroma near 1e170 once kept gamut mapping busy for ever.
+    const std::string huge = "oklch(0.133 1" + std::string(168, '1') + "08 0)";
+    const auto got = pm::palette::Read("#ff9000 Orange\n" + huge + " warm\n").colours;
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].name, "warm");
+    pm::css::Rgb8 clamped;
+    ASSERT_TRUE(pm::css::Parse("oklch(0.133 1e100 0)", clamped));
+    EXPECT_EQ(got[1].r + got[1].g + got[1].b, three(clamped.r) + three(clamped.g) + three(clamped.b));
 }
 
 // ---- CSS ----
