@@ -279,9 +279,10 @@ TEST(CssColour, HostileNumbersEndWithAColourOrAReason) {
             std::string text = form;
             for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + number.size()))
                 text.replace(at, 1, number);
+            // ParseLenient is what the windows' paste fields and Use call.
             Rgb8 got;
             std::string error;
-            if (!pm::css::Parse(text, got, &error)) {
+            if (!pm::css::ParseLenient(text, got, &error)) {
                 EXPECT_FALSE(error.empty()) << text;
             }
         }
