@@ -43,10 +43,11 @@ std::string ApcaText(double lc) {
     return std::string(buf, r.ptr);
 }
 
-int ApcaLevel(double lc) {
+std::vector<int> ApcaLevelsReached(double lc) {
+    std::vector<int> out;
     for (const int level : kApcaLevels)
-        if (std::fabs(lc) >= level) return level;
-    return 0;
+        if (std::fabs(lc) >= level) out.push_back(level);
+    return out;
 }
 
 }  // namespace pm::contrast

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "colour/css_colour.h"
 
@@ -20,7 +21,7 @@ std::string ApcaText(double lc);
 // The use levels, highest first: a text passes a level when |Lc| reaches it.
 inline constexpr std::array<int, 6> kApcaLevels{90, 75, 60, 45, 30, 15};
 
-// The highest level |lc| reaches; 0 when it reaches none.
-int ApcaLevel(double lc);
+// The levels |lc| reaches, highest first: a tail of kApcaLevels.
+std::vector<int> ApcaLevelsReached(double lc);
 
 }  // namespace pm::contrast

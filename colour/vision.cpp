@@ -61,6 +61,18 @@ constexpr std::array<std::array<Matrix, 11>, 3> kMachado{{
 
 constexpr Matrix kIdentity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
+css::Rgb8 seen(css::Rgb8 c, Type type, const Matrix& m) {
+    if (type == Type::Achroma) {
+        const std::uint8_t grey = css::EncodeChannel(contrast::Luminance(c));
+        return {grey, grey, grey};
+    }
+    const double lin[3] = {css::LinearChannel(c.r), css::LinearChannel(c.g), css::LinearChannel(c.b)};
+    std::uint8_t out[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] = css::EncodeChannel(m[i][0] * lin[0] + m[i][1] * lin[1] + m[i][2] * lin[2]);
+    return {out[0], out[1], out[2]};
+}
+
 double distance(const css::Lab& p, const css::Lab& q) { return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b) * 100; }
 
 }  // namespace
@@ -97,17 +109,18 @@ Matrix MatrixOf(Type type, double severity) {
     return m;
 }
 
-css::Rgb8 Simulate(css::Rgb8 c, Type type, double severity) {
-    if (type == Type::Achroma) {
-        const std::uint8_t grey = css::EncodeChannel(contrast::Luminance(c));
-        return {grey, grey, grey};
+css::Rgb8 Simulate(css::Rgb8 c, Type type, double severity) { return seen(c, type, MatrixOf(type, severity)); }
+
+Simulator::Simulator(Type type, double severity) : type_(type), matrix_(MatrixOf(type, severity)) {}
+
+css::Rgb8 Simulator::operator()(css::Rgb8 c) {
+    const std::uint32_t rgb = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+    const std::size_t slot = (rgb * 2654435761u >> 22) & (kSlots - 1);
+    if (keys_[slot] != (rgb | 1u << 24)) {
+        keys_[slot] = rgb | 1u << 24;
+        values_[slot] = seen(c, type_, matrix_);
     }
-    const Matrix m = MatrixOf(type, severity);
-    const double lin[3] = {css::LinearChannel(c.r), css::LinearChannel(c.g), css::LinearChannel(c.b)};
-    std::uint8_t out[3];
-    for (std::size_t i = 0; i < 3; ++i)
-        out[i] = css::EncodeChannel(m[i][0] * lin[0] + m[i][1] * lin[1] + m[i][2] * lin[2]);
-    return {out[0], out[1], out[2]};
+    return values_[slot];
 }
 
 double OklabDistance(css::Rgb8 a, css::Rgb8 b) { return distance(css::ToOklab(a), css::ToOklab(b)); }

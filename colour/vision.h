@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,24 @@ css::Rgb8 Simulate(css::Rgb8 c, Type type, double severity = 1.0);
 // linear R, G, B); the identity for Achroma.
 using Matrix = std::array<std::array<double, 3>, 3>;
 Matrix MatrixOf(Type type, double severity);
+
+// Simulate for many pixels of one type and severity, as the picker's loupe
+// needs: the matrix is made once and the colours met lately are remembered
+// (a screen has few), so most pixels cost one lookup. The same results as
+// Simulate.
+class Simulator {
+public:
+    explicit Simulator(Type type, double severity = 1.0);
+    css::Rgb8 operator()(css::Rgb8 c);
+    Type type() const { return type_; }
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    Type type_;
+    Matrix matrix_;
+    std::array<std::uint32_t, kSlots> keys_{};  // 0 = empty, else 1 << 24 | rgb
+    std::array<css::Rgb8, kSlots> values_{};
+};
 
 // Euclidean distance of two colours in OKLab, times 100.
 double OklabDistance(css::Rgb8 a, css::Rgb8 b);

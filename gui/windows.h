@@ -18,6 +18,7 @@ class Tpmx_base;
 class Tpmx_settings;
 class Tpmx_web;
 class Tpmx_contrast;
+class Tpmx_vision;
 class QPoint;
 class QWidget;
 
@@ -36,6 +37,7 @@ struct Windows {
     Tpmx_settings* pmx_settings = nullptr;
     Tpmx_web* pmx_web = nullptr;
     Tpmx_contrast* pmx_contrast = nullptr;
+    Tpmx_vision* pmx_vision = nullptr;
 };
 
 Windows& windows();

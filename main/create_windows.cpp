@@ -10,6 +10,7 @@
 #include "main/unit_tmcustom.h"
 #include "output/unit_contrast.h"
 #include "output/unit_temhelp.h"
+#include "output/unit_vision.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/unit_settings.h"
@@ -35,12 +36,14 @@ void CreateWindows() {
     w.pmx_settings = new Tpmx_settings;
     w.pmx_web = new Tpmx_web;
     w.pmx_contrast = new Tpmx_contrast;
+    w.pmx_vision = new Tpmx_vision;
     // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
 }
 
 void DestroyWindows() {
     Windows& w = windows();
     // In reverse order of creation.
+    delete w.pmx_vision;
     delete w.pmx_contrast;
     delete w.pmx_web;
     delete w.pmx_settings;

@@ -439,8 +439,11 @@ void Tpmx_main::BuildCustomColours() {
                                     QStringLiteral("Export\u2026"), QRect(541, 20, 22, 22));
     PB_Import = pm::gui::FlatButton(Palette, "PB_Import", QStringLiteral(":/icons/import.svg"), 16,
                                     QStringLiteral("Import\u2026"), QRect(541, 44, 22, 22));
+    PB_Vision = pm::gui::FlatButton(Palette, "PB_Vision", QStringLiteral(":/icons/vision.svg"), 16,
+                                    QStringLiteral("Vision Check"), QRect(541, 68, 22, 22));
     connect(PB_Export, &QToolButton::clicked, this, &Tpmx_main::PB_ExportClick);
     connect(PB_Import, &QToolButton::clicked, this, &Tpmx_main::PB_ImportClick);
+    connect(PB_Vision, &QToolButton::clicked, this, &Tpmx_main::PB_VisionClick);
 }
 
 void Tpmx_main::BuildToolBar() {

@@ -179,6 +179,7 @@ public:
     QTreeWidget* PB_List = nullptr;
     QToolButton* PB_Export = nullptr;  // the store as a palette file
     QToolButton* PB_Import = nullptr;  // a palette file added to the store
+    QToolButton* PB_Vision = nullptr;  // the pairs others may confuse
     // Local time for the stamps of added and replaced colours; empty: the
     // clock. Tests set a fixed time.
     std::function<std::tm()> CustomClock;
@@ -255,6 +256,7 @@ public slots:
     void PB_DeleteClick();
     void PB_ExportClick();
     void PB_ImportClick();
+    void PB_VisionClick();
     // picker panel (unit_main_picker.cpp)
     void SB_PickerClick();
     void SB_UpdateClick();

@@ -11,6 +11,7 @@
 #include "info/unit_internet.h"
 #include "info/unit_splash.h"
 #include "output/unit_contrast.h"
+#include "output/unit_vision.h"
 #include "output/unit_web.h"
 
 void Tpmx_main::SB_HelpClick() {
@@ -39,6 +40,12 @@ void Tpmx_main::SB_InternetClick() {
 void Tpmx_main::SB_WebClick() {
     pm::gui::Guarded(this, [&] {
         if (auto* web = pm::gui::windows().pmx_web) web->ShowBeside();
+    });
+}
+
+void Tpmx_main::PB_VisionClick() {
+    pm::gui::Guarded(this, [&] {
+        if (auto* vision = pm::gui::windows().pmx_vision) vision->ShowBeside();
     });
 }
 

@@ -14,8 +14,10 @@
 #include <exception>
 #include <string>
 
+#include "colour/apca.h"
 #include "colour/colour_input.h"
 #include "colour/contrast.h"
+#include "colour/vision.h"
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
 #include "gui/app_paths.h"
@@ -40,6 +42,22 @@ constexpr const char* kVerdictNames[4][2] = {
     {"CT_AaaLarge_Label", "CT_AaaLarge"},
 };
 constexpr const char* kVerdictEnglish[4] = {"AA normal text:", "AA large text:", "AAA normal text:", "AAA large text:"};
+// Parallel to vision::kTypes.
+constexpr const char* kVisionNames[4][3] = {
+    {"CT_Protan_Label", "CT_Protan_Sample", "CT_Protan"},
+    {"CT_Deutan_Label", "CT_Deutan_Sample", "CT_Deutan"},
+    {"CT_Tritan_Label", "CT_Tritan_Sample", "CT_Tritan"},
+    {"CT_Achroma_Label", "CT_Achroma_Sample", "CT_Achroma"},
+};
+constexpr const char* kVisionEnglish[4] = {"Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"};
+
+// "Lc 60, 45, 30, 15": levels written the same in every language.
+QString Levels(const std::vector<int>& levels) {
+    QString s = QStringLiteral("Lc ");
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        s += (i ? QStringLiteral(", ") : QString()) + QString::number(levels[i]);
+    return s;
+}
 
 QColor ToColour(pm::css::Rgb8 c) { return QColor(c.r, c.g, c.b); }
 
@@ -90,7 +108,7 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Contrast"));
     setFont(pm::gui::ProgramFont());
-    setFixedSize(380, 494);
+    setFixedSize(628, 494);
 
     using pm::gui::PlainLabel;
     CT_Text_Label = PlainLabel(this, "CT_Text_Label", QStringLiteral("Text color:"), QRect(8, 8, 108, 22));
@@ -145,6 +163,31 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     CT_Suggest = PlainLabel(this, "CT_Suggest", QString(), QRect(188, 400, 184, 22));
     CT_Suggest_Use = Button(this, "CT_Suggest_Use", QStringLiteral("Use Suggestion"), QRect(160, 428, 212, 26));
     CT_Close = Button(this, "CT_Close", QStringLiteral("Close"), QRect(296, 462, 76, 26));
+
+    // The right column: APCA, then the pair as others see it.
+    CT_Apca_Label = PlainLabel(this, "CT_Apca_Label", QStringLiteral("APCA contrast:"), QRect(392, 8, 228, 22));
+    CT_Apca = PlainLabel(this, "CT_Apca", QString(), QRect(392, 30, 228, 22));
+    CT_Apca->setFont(bold);
+    CT_Apca_Pass = PlainLabel(this, "CT_Apca_Pass", QString(), QRect(392, 52, 228, 22));
+    CT_Apca_Fail = PlainLabel(this, "CT_Apca_Fail", QString(), QRect(392, 74, 228, 22));
+    CT_Vision_Title =
+        PlainLabel(this, "CT_Vision_Title", QStringLiteral("As people with a color-vision deficiency see it:"),
+                   QRect(392, 110, 228, 36), Qt::AlignLeft | Qt::AlignTop);
+    CT_Vision_Title->setWordWrap(true);
+    QFont sampleFont = font();
+    sampleFont.setPixelSize(16);
+    for (std::size_t i = 0; i < CT_Vision_Labels.size(); ++i) {
+        const int y = 150 + static_cast<int>(i) * 60;
+        CT_Vision_Labels[i] =
+            PlainLabel(this, kVisionNames[i][0], QLatin1String(kVisionEnglish[i]), QRect(392, y, 228, 20));
+        CT_Vision_Samples[i] =
+            PlainLabel(this, kVisionNames[i][1], QStringLiteral("Aa"), QRect(392, y + 22, 64, 32), Qt::AlignCenter);
+        CT_Vision_Samples[i]->setAutoFillBackground(true);
+        CT_Vision_Samples[i]->setFrameShape(QFrame::Box);
+        CT_Vision_Samples[i]->setFont(sampleFont);
+        CT_Vision_Ratios[i] = PlainLabel(this, kVisionNames[i][2], QString(), QRect(464, y + 22, 156, 32));
+    }
+    CT_Close->move(544, 462);
 
     CT_Text_Label->setBuddy(CT_Text);
     CT_Back_Label->setBuddy(CT_Back);
@@ -225,6 +268,27 @@ void Tpmx_contrast::FillCheck() {
     }
     // Only a colour that differs from the current one is worth a click.
     CT_Suggest_Use->setEnabled(suggestion_.has_value() && *suggestion_ != text);
+
+    const double lc = pm::contrast::Apca(text, background_);
+    CT_Apca->setText(QStringLiteral("Lc ") + ToQ(pm::contrast::ApcaText(lc)));
+    const std::vector<int> reached = pm::contrast::ApcaLevelsReached(lc);
+    const std::vector<int> missed(pm::contrast::kApcaLevels.begin(),
+                                  pm::contrast::kApcaLevels.end() - static_cast<long>(reached.size()));
+    CT_Apca_Pass->setText(reached.empty() ? QString() : QStringLiteral("\u2713 ") + Levels(reached));
+    CT_Apca_Fail->setText(missed.empty() ? QString() : QStringLiteral("\u2717 ") + Levels(missed));
+
+    for (std::size_t i = 0; i < pm::vision::kTypes.size(); ++i) {
+        const pm::css::Rgb8 seenText = pm::vision::Simulate(text, pm::vision::kTypes[i]);
+        const pm::css::Rgb8 seenBack = pm::vision::Simulate(background_, pm::vision::kTypes[i]);
+        QPalette p = CT_Vision_Samples[i]->palette();
+        p.setColor(QPalette::Window, ToColour(seenBack));
+        p.setColor(QPalette::WindowText, ToColour(seenText));
+        CT_Vision_Samples[i]->setPalette(p);
+        const double seenRatio = pm::contrast::Ratio(seenText, seenBack);
+        const bool aa = pm::contrast::VerdictsOf(seenRatio).aa_normal;
+        CT_Vision_Ratios[i]->setText(ToQ(pm::contrast::RatioText(seenRatio)) + QStringLiteral("   ") +
+                                     (aa ? QStringLiteral("\u2713 AA") : QStringLiteral("\u2717 AA")));
+    }
 }
 
 void Tpmx_contrast::FillList() {

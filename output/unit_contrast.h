@@ -1,6 +1,7 @@
 // The Contrast window: the current colour as text over a background colour,
-// the WCAG ratio and its four verdicts, and the nearest lightness that
-// reaches AA for normal text. The background is the last picked colour, a
+// the WCAG ratio and its four verdicts, the nearest lightness that reaches
+// AA for normal text, the APCA contrast with the use levels it reaches, and
+// the pair as people with each colour-vision deficiency see it. The background is the last picked colour, a
 // custom colour from the list, or any CSS colour text. Not modal: it follows
 // the current colour while it is open. Every decision is the core's; the
 // window only shows.
@@ -55,6 +56,16 @@ public:
     QLabel* CT_Suggest = nullptr;
     QPushButton* CT_Suggest_Use = nullptr;
     QPushButton* CT_Close = nullptr;
+    QLabel* CT_Apca_Label = nullptr;
+    QLabel* CT_Apca = nullptr;       // "Lc 63.1"
+    QLabel* CT_Apca_Pass = nullptr;  // the use levels reached: "✓ Lc 60, 45, 30, 15"
+    QLabel* CT_Apca_Fail = nullptr;  // and those missed: "✗ Lc 90, 75"
+    QLabel* CT_Vision_Title = nullptr;
+    // Protanopia, deuteranopia, tritanopia, achromatopsia: the name, the
+    // sample as seen, and the WCAG ratio of the seen pair with its AA verdict.
+    std::array<QLabel*, 4> CT_Vision_Labels{};
+    std::array<QLabel*, 4> CT_Vision_Samples{};
+    std::array<QLabel*, 4> CT_Vision_Ratios{};
 
     // The colour behind the sample texts; white until one is chosen.
     pm::css::Rgb8 Background() const { return background_; }

@@ -10,18 +10,26 @@
 
 namespace pm {
 
+std::optional<vision::Type> LoupeVision(int choice) {
+    if (choice <= kVisionNormal || choice >= kVisionChoices) return std::nullopt;
+    return vision::kTypes[static_cast<std::size_t>(choice - 1)];
+}
+
 PickerOptions LoadPickerOptions(const std::filesystem::path& settingsFile) {
     PickerOptions o;
     const auto average = ini::ReadInteger(settingsFile, "picker", "average", 1);
     if (average == 1 || average == 3 || average == 5) o.average = static_cast<int>(average);
     const auto copy = ini::ReadInteger(settingsFile, "picker", "copy", kCopyNothing);
     if (copy >= 0 && copy < kCopyChoices) o.copy = static_cast<int>(copy);
+    const auto vision = ini::ReadInteger(settingsFile, "picker", "vision", kVisionNormal);
+    if (vision >= 0 && vision < kVisionChoices) o.vision = static_cast<int>(vision);
     return o;
 }
 
 void SavePickerOptions(const std::filesystem::path& settingsFile, const PickerOptions& o) {
-    ini::WriteStrings(settingsFile,
-                      {{"picker", "average", std::to_string(o.average)}, {"picker", "copy", std::to_string(o.copy)}});
+    ini::WriteStrings(settingsFile, {{"picker", "average", std::to_string(o.average)},
+                                     {"picker", "copy", std::to_string(o.copy)},
+                                     {"picker", "vision", std::to_string(o.vision)}});
 }
 
 std::uint32_t AveragePixels(const std::vector<std::uint32_t>& pixels) {

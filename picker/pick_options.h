@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "colour/colour_input.h"
+#include "colour/vision.h"
 
 namespace pm {
 
@@ -16,16 +18,22 @@ namespace pm {
 struct PickerOptions {
     int average = 1;  // side of the averaged square: 1, 3 or 5 (key `average`)
     int copy = 0;     // key `copy`: 0 nothing, 1..6 a notation, 7..9 a template slot
+    int vision = 0;   // key `vision`: what the loupe shows, kVisionNormal or 1 + a vision::Type
 };
 
 inline constexpr int kCopyNothing = 0;
 inline constexpr int kCopyFirstNotation = 1;
 inline constexpr int kCopyFirstSlot = 7;
 inline constexpr int kCopyChoices = 10;
+inline constexpr int kVisionNormal = 0;
+inline constexpr int kVisionChoices = 5;  // normal, protan, deutan, tritan, achroma
+
+// The vision a `vision` choice shows in the loupe; nothing for normal vision.
+std::optional<vision::Type> LoupeVision(int choice);
 
 // A missing file or key, or a value outside the choices, gives the default.
 PickerOptions LoadPickerOptions(const std::filesystem::path& settingsFile);
-// Writes both keys in one replacement of the file; throws WriteError.
+// Writes the keys in one replacement of the file; throws WriteError.
 void SavePickerOptions(const std::filesystem::path& settingsFile, const PickerOptions& options);
 
 // The mean of the readable pixels (red in the low byte), each channel

@@ -46,6 +46,28 @@ void TPickLoupe::SetZoom(int zoom) {
     if (active_ && Showing()) UpdateNow(device_, logical_);
 }
 
+void TPickLoupe::SetVision(std::optional<pm::vision::Type> type) {
+    if (type)
+        vision_.emplace(*type);
+    else
+        vision_.reset();
+    if (active_ && Showing()) UpdateNow(device_, logical_);
+}
+
+void SeeAs(QImage& pixels, std::optional<pm::vision::Simulator>& vision) {
+    if (!vision || pixels.isNull()) return;
+    if (pixels.format() != QImage::Format_RGB32) pixels = pixels.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const pm::css::Rgb8 c =
+                (*vision)({static_cast<std::uint8_t>(qRed(line[x])), static_cast<std::uint8_t>(qGreen(line[x])),
+                           static_cast<std::uint8_t>(qBlue(line[x]))});
+            line[x] = qRgb(c.r, c.g, c.b);
+        }
+    }
+}
+
 void TPickLoupe::Follow(QPoint devicePoint, QPoint logicalPointer) {
     device_ = devicePoint;
     logical_ = logicalPointer;
@@ -69,6 +91,7 @@ void TPickLoupe::UpdateNow(QPoint devicePoint, QPoint logicalPointer) {
         Hide();
         return;
     }
+    SeeAs(pixels_, vision_);
     // The platform's own window where it has one: a toolkit window costs
     // several round trips to the window system on every move.
     if (const QRect bounds = source.DeviceBounds(); !bounds.isEmpty()) {

@@ -11,6 +11,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
+#include "colour/vision.h"
+
 namespace pm::gui {
 
 class ScreenSampler;
@@ -29,6 +33,9 @@ public:
     int Zoom() const { return zoom_; }
     int Radius() const { return RadiusFor(zoom_); }
     static int RadiusFor(int zoom);
+    // What the loupe shows: the screen as it is (nothing), or as people with
+    // a colour-vision deficiency see it.
+    void SetVision(std::optional<pm::vision::Type> type);
     // Where the pixels come from (null: the process-wide sampler).
     void SetSource(ScreenSampler* source) { source_ = source; }
 
@@ -72,6 +79,10 @@ private:
     bool native_ = false;
     QRect nativePlace_;
     QImage picture_;  // what the loupe shows, drawn by Render()
+    std::optional<pm::vision::Simulator> vision_;
 };
+
+// Turns `pixels` into what people with `type` see; nothing changes for no type.
+void SeeAs(QImage& pixels, std::optional<pm::vision::Simulator>& vision);
 
 }  // namespace pm::gui

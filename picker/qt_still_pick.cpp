@@ -41,6 +41,14 @@ void TStillPick::ShowReading(std::uint32_t pixel, int zoom) {
     update();
 }
 
+void TStillPick::SetVision(std::optional<pm::vision::Type> type) {
+    if (type)
+        vision_.emplace(*type);
+    else
+        vision_.reset();
+    update();
+}
+
 QPoint TStillPick::ToDevice(QPointF logical) const {
     // The picture has the screen's device pixels; the window may be smaller
     // in logical pixels (scaling) or differ where the shot covers several
@@ -61,7 +69,8 @@ void TStillPick::paintEvent(QPaintEvent*) {
 
     // The loupe, drawn here: a window of its own cannot be placed on Wayland.
     const int radius = TPickLoupe::RadiusFor(zoom_);
-    const QImage square = sampler_.Around(sampler_.point, radius);
+    QImage square = sampler_.Around(sampler_.point, radius);
+    SeeAs(square, vision_);
     const int side = (2 * radius + 1) * zoom_;
     const QPoint place = TPickLoupe::Place(at.toPoint(), QSize(side + 2, side + 2 + 20), rect(), TPickLoupe::kGap);
     const QRect lens(place + QPoint(1, 1), QSize(side, side));

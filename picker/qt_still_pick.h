@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
+
+#include "colour/vision.h"
 
 #include "picker/screen_sampler.h"
 
@@ -20,6 +23,8 @@ public:
     TStillSampler& Sampler() { return sampler_; }
     // The colour and the magnification the window shows beside the point.
     void ShowReading(std::uint32_t pixel, int zoom);
+    // What its loupe shows (see TPickLoupe::SetVision).
+    void SetVision(std::optional<pm::vision::Type> type);
     void Open();  // full screen, with pointer and keyboard
     void Close();
 
@@ -42,6 +47,7 @@ private:
     TStillSampler sampler_;
     std::uint32_t pixel_ = kUnreadablePixel;
     int zoom_ = 8;
+    std::optional<pm::vision::Simulator> vision_;
 };
 
 }  // namespace pm::gui

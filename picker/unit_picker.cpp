@@ -83,7 +83,7 @@ QLabel* MakeNotice(QWidget* parent, const char* name, const QString& text) {
 Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("pmx_picker"));
     setWindowTitle(kIdleCaption);
-    setFixedSize(168, 226);
+    setFixedSize(168, 272);
     setFont(pm::gui::ProgramFont());
 
     PI_Front = MakePictureButton(this, "PI_Front", pm::gui::PickPicture(false));
@@ -170,10 +170,22 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     for (const std::string_view caption : pm::kNotationCaptions) PI_Copy->addItem(ToQ(pm::NotationName(caption)));
     for (int slot = 1; slot <= 3; ++slot) PI_Copy->addItem(QStringLiteral("Template Slot %1").arg(slot));
     PI_Copy_Label->setBuddy(PI_Copy);
+    PI_Vision_Label = new QLabel(QStringLiteral("Loupe shows:"), this);
+    PI_Vision_Label->setObjectName(QStringLiteral("PI_Vision_Label"));
+    PI_Vision_Label->setTextFormat(Qt::PlainText);
+    PI_Vision_Label->setGeometry(8, 224, 153, 16);
+    PI_Vision = new QComboBox(this);
+    PI_Vision->setObjectName(QStringLiteral("PI_Vision"));
+    PI_Vision->setGeometry(8, 242, 153, 22);
+    PI_Vision->addItems({QStringLiteral("Normal vision"), QStringLiteral("Protanopia"), QStringLiteral("Deuteranopia"),
+                         QStringLiteral("Tritanopia"), QStringLiteral("Achromatopsia")});
+    PI_Vision_Label->setBuddy(PI_Vision);
     setTabOrder(Button2, PI_Average);
     setTabOrder(PI_Average, PI_Copy);
+    setTabOrder(PI_Copy, PI_Vision);
     connect(PI_Average, &QComboBox::currentIndexChanged, this, &Tpmx_picker::PI_AverageChange);
     connect(PI_Copy, &QComboBox::currentIndexChanged, this, &Tpmx_picker::PI_CopyChange);
+    connect(PI_Vision, &QComboBox::currentIndexChanged, this, &Tpmx_picker::PI_VisionChange);
 
     // The place before the first showing (what a workspace save writes then).
     move(366, 107);
@@ -198,9 +210,12 @@ void Tpmx_picker::LoadOptionsAndHistory() {
     {
         const QSignalBlocker quietA(PI_Average);
         const QSignalBlocker quietC(PI_Copy);
+        const QSignalBlocker quietV(PI_Vision);
         PI_Average->setCurrentIndex(Options.average / 2);
         PI_Copy->setCurrentIndex(Options.copy);
+        PI_Vision->setCurrentIndex(Options.vision);
     }
+    Loupe->SetVision(pm::LoupeVision(Options.vision));
     ShowHistory();
 }
 
@@ -448,6 +463,7 @@ void Tpmx_picker::OpenStill(const QImage& shot) {
     connect(Still, &pm::gui::TStillPick::Taken, this, &Tpmx_picker::QuickTake);
     connect(Still, &pm::gui::TStillPick::Cancelled, this, &Tpmx_picker::QuickCancel);
     connect(Still, &pm::gui::TStillPick::Zoomed, this, &Tpmx_picker::QuickZoom);
+    Still->SetVision(pm::LoupeVision(Options.vision));
     Still->Open();
     QuickSample();
 }
@@ -545,6 +561,14 @@ void Tpmx_picker::PI_AverageChange(int index) {
 void Tpmx_picker::PI_CopyChange(int index) {
     if (index < 0) return;
     Options.copy = index;
+    SaveOptions();
+}
+
+void Tpmx_picker::PI_VisionChange(int index) {
+    if (index < 0) return;
+    Options.vision = index;
+    Loupe->SetVision(pm::LoupeVision(index));
+    if (Still) Still->SetVision(pm::LoupeVision(index));
     SaveOptions();
 }
 

@@ -70,6 +70,8 @@ public:
     QComboBox* PI_Average = nullptr;  // 1x1, 3x3, 5x5
     QLabel* PI_Copy_Label = nullptr;
     QComboBox* PI_Copy = nullptr;  // nothing, six notations, three template slots
+    QLabel* PI_Vision_Label = nullptr;
+    QComboBox* PI_Vision = nullptr;  // what the loupe shows: normal vision or one of four deficiencies
 
     bool Quick = false;  // the quick road is running
     pm::PickerOptions Options;
@@ -104,6 +106,7 @@ public slots:
     void PI_HistoryClick(int index);
     void PI_AverageChange(int index);
     void PI_CopyChange(int index);
+    void PI_VisionChange(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

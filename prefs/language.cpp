@@ -68,6 +68,7 @@ constexpr std::string_view kBase = "pmx_base";
 constexpr std::string_view kSettings = "pmx_settings";
 constexpr std::string_view kWeb = "pmx_web";
 constexpr std::string_view kContrast = "pmx_contrast";
+constexpr std::string_view kVision = "pmx_vision";
 
 std::vector<KeyTable> BuildTables() {
     std::vector<KeyTable> tables;
@@ -86,6 +87,7 @@ std::vector<KeyTable> BuildTables() {
                           {"form-10", "Template: Name", "", {Title(kTmcustom)}},
                           {"form-11", "Web Colors", "", {Title(kWeb)}},
                           {"form-12", "Contrast", "", {Title(kContrast)}},
+                          {"form-13", "Vision Check", "", {Title(kVision)}},
                       }});
 
     tables.push_back(
@@ -127,6 +129,7 @@ std::vector<KeyTable> BuildTables() {
              {"line-01-25", "Contrast", "", {Hint(kMain, "SB_Contrast")}},
              {"line-01-26", "Export\u2026", "", {Hint(kMain, "PB_Export")}},
              {"line-01-27", "Import\u2026", "", {Hint(kMain, "PB_Import")}},
+             {"line-01-28", "Vision Check", "", {Hint(kMain, "PB_Vision")}},
              {"line-02-01", "Color Edit", ": ", {Caption(kMain, "ColorEdit")}},
              {"line-02-02", "Color Conversion", ": ", {Caption(kMain, "ColorConv")}},
              {"line-02-03", "Format Output", ": ", {Caption(kMain, "FormatOut")}},
@@ -191,6 +194,24 @@ std::vector<KeyTable> BuildTables() {
                Hint(kPicker, "PI_History_16")}},
              {"line-07-10", "No desktop portal can give a color here.", "", {Caption(kPicker, "PI_NoPortal")}},
              {"line-07-11", "The desktop portal could not pick a color.", "", {Caption(kPicker, "PI_PortalFailed")}},
+             {"line-07-12", "Loupe shows", ":", {Caption(kPicker, "PI_Vision_Label")}},
+             {kVisionNameKeys[0], EnglishMessage(kVisionNameKeys[0]), "", {Item(kPicker, "PI_Vision", 0)}},
+             {kVisionNameKeys[1],
+              EnglishMessage(kVisionNameKeys[1]),
+              "",
+              {Item(kPicker, "PI_Vision", 1), Caption(kContrast, "CT_Protan_Label")}},
+             {kVisionNameKeys[2],
+              EnglishMessage(kVisionNameKeys[2]),
+              "",
+              {Item(kPicker, "PI_Vision", 2), Caption(kContrast, "CT_Deutan_Label")}},
+             {kVisionNameKeys[3],
+              EnglishMessage(kVisionNameKeys[3]),
+              "",
+              {Item(kPicker, "PI_Vision", 3), Caption(kContrast, "CT_Tritan_Label")}},
+             {kVisionNameKeys[4],
+              EnglishMessage(kVisionNameKeys[4]),
+              "",
+              {Item(kPicker, "PI_Vision", 4), Caption(kContrast, "CT_Achroma_Label")}},
              {"line-03", "Save", "", {Caption(kPicker, "Button1")}},
              {"line-01", "Cancel", "", {Caption(kPicker, "Button2")}},
          }});
@@ -274,8 +295,28 @@ std::vector<KeyTable> BuildTables() {
                           {"line-11-12", "AAA large text", ":", {Caption(kContrast, "CT_AaaLarge_Label")}},
                           {"line-11-13", "Suggestion", ":", {Caption(kContrast, "CT_Suggest_Label")}},
                           {"line-11-14", "Use Suggestion", "", {Caption(kContrast, "CT_Suggest_Use")}},
+                          {"line-11-15", "APCA contrast", ":", {Caption(kContrast, "CT_Apca_Label")}},
+                          {"line-11-16",
+                           "As people with a color-vision deficiency see it",
+                           ":",
+                           {Caption(kContrast, "CT_Vision_Title")}},
                           {"line-00", "Close", "", {Caption(kContrast, "CT_Close")}},
                       }});
+
+    tables.push_back(
+        {"vision check window",
+         {
+             {"line-14-01",
+              "Custom colors that people with a color-vision deficiency may take for one another",
+              ":",
+              {Caption(kVision, "VC_Info")}},
+             {"line-14-02", "Vision", "", {Column(kVision, "VC_List", 0)}},
+             {"line-14-03", "Colors", "", {Column(kVision, "VC_List", 1)}},
+             {"line-14-04", "As seen", "", {Column(kVision, "VC_List", 2)}},
+             {"line-14-05", "Distance", "", {Column(kVision, "VC_List", 3)}},
+             {"line-14-06", "No pair found: everyone can tell these colors apart.", "", {Caption(kVision, "VC_None")}},
+             {"line-00", "Close", "", {Caption(kVision, "VC_Close")}},
+         }});
     return tables;
 }
 

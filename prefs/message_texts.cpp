@@ -39,11 +39,22 @@ const std::vector<MessageKey>& MessageKeys() {
         {kReplaceFileKey, "%s already exists. Do you want to replace it?"},
         {kImportSkippedKey, "%1 colours added, %2 properties that are not colours skipped"},
         {kNoPortalKey, "No colour portal answered."},
+        {kVisionNameKeys[0], "Normal vision"},
+        {kVisionNameKeys[1], "Protanopia"},
+        {kVisionNameKeys[2], "Deuteranopia"},
+        {kVisionNameKeys[3], "Tritanopia"},
+        {kVisionNameKeys[4], "Achromatopsia"},
         {kYesKey, "Yes"},
         {kNoKey, "No"},
         {kOkKey, "OK"},
     };
     return keys;
+}
+
+std::string_view EnglishMessage(std::string_view key) {
+    for (const auto& k : MessageKeys())
+        if (k.key == key) return k.english;
+    return {};
 }
 
 TMessageTexts::TMessageTexts() { ResetToEnglish(); }

@@ -45,6 +45,15 @@ inline constexpr std::string_view kReplaceFileKey = "line-13-09";
 // colours added, "%2" the number skipped.
 inline constexpr std::string_view kImportSkippedKey = "line-13-10";
 
+// Normal vision, then protanopia, deuteranopia, tritanopia and achromatopsia,
+// in the order of vision::kTypes: the picker's loupe choice, the Contrast
+// window's rows and the Vision Check window's list.
+inline constexpr std::string_view kVisionNameKeys[5] = {"line-07-13", "line-07-14", "line-07-15", "line-07-16",
+                                                        "line-07-17"};
+
+// The built-in English text of a key of MessageKeys(); empty for another key.
+std::string_view EnglishMessage(std::string_view key);
+
 class TMessageTexts {
 public:
     TMessageTexts();  // starts with the English texts

@@ -106,17 +106,20 @@ TEST(Vision, ConfusionsListDistinctPairsThatCollapseUnderSimulation) {
 TEST(Apca, LightnessContrastOfTextOnBackground) {
     struct Case {
         const char *text, *background, *lc;
-        int level;
+        std::size_t levels;  // how many of 90, 75, 60, 45, 30, 15 it reaches
     };
     const Case cases[] = {
-        {"black", "white", "106.0", 90},  {"white", "black", "-107.9", 90},  {"#888", "white", "63.1", 60},
-        {"#3366cc", "white", "76.3", 75}, {"white", "#3366cc", "-81.6", 75}, {"#777", "#787878", "0.0", 0},
+        {"black", "white", "106.0", 6},  {"white", "black", "-107.9", 6},  {"#888", "white", "63.1", 4},
+        {"#3366cc", "white", "76.3", 5}, {"white", "#3366cc", "-81.6", 5}, {"#777", "#787878", "0.0", 0},
         {"#aaa", "#bbb", "0.0", 0},
     };
     for (const Case& c : cases) {
         const double lc = pm::contrast::Apca(parse(c.text), parse(c.background));
         EXPECT_EQ(pm::contrast::ApcaText(lc), c.lc) << c.text << " on " << c.background;
-        EXPECT_EQ(pm::contrast::ApcaLevel(lc), c.level) << c.text << " on " << c.background;
+        const std::vector<int> reached = pm::contrast::ApcaLevelsReached(lc);
+        EXPECT_EQ(reached, std::vector<int>(pm::contrast::kApcaLevels.end() - static_cast<long>(c.levels),
+                                            pm::contrast::kApcaLevels.end()))
+            << c.text << " on " << c.background;
     }
     EXPECT_NEAR(pm::contrast::Apca(parse("black"), parse("white")), 106.04067321268862, 1e-9);
 }

@@ -101,8 +101,9 @@ TEST_F(Access, EveryReachableControlOfEveryWindowHasAName) {
         if (window != main) window->hide();
     }
     std::cout << "named controls: " << named << " of " << reachable << " in " << walked.size() << " windows\n";
-    for (const char* form : {"pmx_main", "pmx_picker", "pmx_temhelp", "pmx_template", "pmx_custom", "pmx_tmcustom",
-                             "pmx_about", "pmx_net", "pmx_base", "pmx_settings", "pmx_web", "pmx_help"})
+    for (const char* form :
+         {"pmx_main", "pmx_picker", "pmx_temhelp", "pmx_template", "pmx_custom", "pmx_tmcustom", "pmx_about", "pmx_net",
+          "pmx_base", "pmx_settings", "pmx_web", "pmx_help", "pmx_contrast", "pmx_vision"})
         EXPECT_TRUE(walked.count(QLatin1String(form))) << form;
     EXPECT_GE(reachable, 100);
 }

@@ -176,4 +176,30 @@ TEST_F(ContrastWindow, TheSuggestionBecomesTheCurrentColour) {
     EXPECT_FALSE(contrast.CT_Suggest_Use->isEnabled());
 }
 
+// Red on white fails AA for most, yet passes as protans see it (#6d5f00).
+TEST_F(ContrastWindow, ApcaAndThePairAsEachVisionSeesIt) {
+    SetColour(255, 0, 0);
+    contrast.ShowBeside();
+    EXPECT_EQ(contrast.CT_Apca->text(), QStringLiteral("Lc 64.1"));
+    EXPECT_EQ(contrast.CT_Apca_Pass->text(), QStringLiteral("\u2713 Lc 60, 45, 30, 15"));
+    EXPECT_EQ(contrast.CT_Apca_Fail->text(), QStringLiteral("\u2717 Lc 90, 75"));
+    const struct {
+        const char *ratio, *text;
+    } seen[] = {{"6.38   \u2713 AA", "#6d5f00"},
+                {"3.20   \u2717 AA", "#a39000"},
+                {"3.99   \u2717 AA", "#ff000f"},
+                {"4.00   \u2717 AA", "#7f7f7f"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(contrast.CT_Vision_Ratios[i]->text(), QString::fromUtf8(seen[i].ratio)) << i;
+        const QPalette p = contrast.CT_Vision_Samples[i]->palette();
+        EXPECT_EQ(p.color(QPalette::WindowText), QColor(QLatin1String(seen[i].text))) << i;
+        EXPECT_EQ(p.color(QPalette::Window), QColor(255, 255, 255)) << i;  // white stays white
+    }
+    // Light text on a dark background: APCA's sign turns, the rows follow.
+    Paste(QStringLiteral("black"));
+    EXPECT_EQ(contrast.CT_Apca->text(), QStringLiteral("Lc -37.5"));
+    EXPECT_EQ(contrast.CT_Apca_Pass->text(), QStringLiteral("\u2713 Lc 30, 15"));
+    EXPECT_EQ(contrast.CT_Vision_Samples[0]->palette().color(QPalette::Window), QColor(0, 0, 0));
+}
+
 }  // namespace

@@ -75,16 +75,18 @@ TEST(PickOptions, ReadBackWhatWasSavedAndDefaultsOtherwise) {
     EXPECT_EQ(pm::LoadPickerOptions(file).average, 1);
     EXPECT_EQ(pm::LoadPickerOptions(file).copy, pm::kCopyNothing);
     dir.Write("settings.ini", "[other]\nexit=1\n");
-    pm::SavePickerOptions(file, {5, 7});
+    pm::SavePickerOptions(file, {5, 7, 3});
     EXPECT_EQ(pm::LoadPickerOptions(file).average, 5);
     EXPECT_EQ(pm::LoadPickerOptions(file).copy, 7);
+    EXPECT_EQ(pm::LoadPickerOptions(file).vision, 3);
     EXPECT_NE(dir.Read("settings.ini").find("exit=1"), std::string::npos);  // other keys stay
     // Values outside the choices read as the defaults.
-    const char* bad[] = {"[picker]\naverage=4\ncopy=10\n", "[picker]\naverage=x\ncopy=-1\n"};
+    const char* bad[] = {"[picker]\naverage=4\ncopy=10\nvision=5\n", "[picker]\naverage=x\ncopy=-1\nvision=-1\n"};
     for (const char* text : bad) {
         dir.Write("settings.ini", text);
         EXPECT_EQ(pm::LoadPickerOptions(file).average, 1) << text;
         EXPECT_EQ(pm::LoadPickerOptions(file).copy, pm::kCopyNothing) << text;
+        EXPECT_EQ(pm::LoadPickerOptions(file).vision, pm::kVisionNormal) << text;
     }
 }
 

@@ -131,6 +131,33 @@ TEST_F(QuickPick, DragStillSamplesOnlyWhileHeldAndKeepsNoHistory) {
     EXPECT_TRUE(pm::LoadPickHistory(HistoryFile()).empty());
 }
 
+// The loupe shows the screen as the chosen vision sees it; the readout and
+// the pick stay the true colour.
+TEST_F(QuickPick, TheLoupeShowsTheChosenVisionAndTheChoiceIsSaved) {
+    Open();
+    picker->PI_Vision->setCurrentIndex(2);  // deuteranopia
+    EXPECT_EQ(pm::ini::ReadInteger(folder.dir() / "settings.ini", "picker", "vision", -1), 2);
+    Click();
+    QApplication::processEvents();
+    const QImage& shown = picker->Loupe->Pixels();
+    const int r = picker->Loupe->Radius();
+    ASSERT_FALSE(shown.isNull());
+    for (const QPoint at : {QPoint(r, r), QPoint(0, 0), QPoint(2 * r, r)}) {
+        const QPoint screen = QPoint(50, 60) + at - QPoint(r, r);
+        const pm::css::Rgb8 want =
+            pm::vision::Simulate({static_cast<std::uint8_t>(screen.x()), static_cast<std::uint8_t>(screen.y()), 100},
+                                 pm::vision::Type::Deutan);
+        EXPECT_EQ(shown.pixel(at), qRgb(want.r, want.g, want.b)) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(Readout(), QStringLiteral("323C64"));
+    picker->PI_Vision->setCurrentIndex(0);  // normal vision again, while picking
+    QApplication::processEvents();
+    EXPECT_EQ(picker->Loupe->Pixels().pixel(r, r), qRgb(50, 60, 100));
+    QTest::keyClick(picker->PI_Pick, Qt::Key_Escape);
+    Open();  // a fresh window reads the choice back
+    EXPECT_EQ(picker->PI_Vision->currentIndex(), 0);
+}
+
 TEST_F(QuickPick, WheelZoomsTheLoupeWithinItsRange) {
     Open();
     Click();

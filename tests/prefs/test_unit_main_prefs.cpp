@@ -32,6 +32,7 @@
 #include "main/unit_tmcustom.h"
 #include "output/unit_contrast.h"
 #include "output/unit_temhelp.h"
+#include "output/unit_vision.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/language.h"
@@ -100,10 +101,11 @@ protected:
     Tpmx_settings settings;
     Tpmx_web web;
     Tpmx_contrast contrast;
+    Tpmx_vision vision;
 
     void SetUp() override {
-        pm::gui::windows() = {&main,  &picker, &temhelp, &templ,    &custom, &tmcustom,
-                              &about, &net,    &base,    &settings, &web,    &contrast};
+        pm::gui::windows() = {&main, &picker, &temhelp,  &templ, &custom,   &tmcustom, &about,
+                              &net,  &base,   &settings, &web,   &contrast, &vision};
     }
     void TearDown() override {
         pm::gui::windows() = {};
@@ -112,7 +114,7 @@ protected:
 
     QWidget* Window(std::string_view form) {
         for (QWidget* w : std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about,
-                                                          &net, &base, &settings, &web, &contrast})
+                                                          &net, &base, &settings, &web, &contrast, &vision})
             if (w->objectName() == pm::gui::ToQ(form)) return w;
         return nullptr;
     }
