@@ -40,7 +40,7 @@ check "unreadable input message" "$(cat "$dir/err")" "pmx: cannot read input: Is
 check "version" "$("$pmx" --version)" "pmx $(sed -n 's/^project(Pigmenta VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")"
 
 # --json output is JSON to a real parser.
-"$pmx" --dir "$dir" colors add Sky 'Tab	here "quoted"' rgb 135 206 235
+"$pmx" --dir "$dir" colors add Sky 'Back\slash "quoted"' rgb 135 206 235
 json_ok() { python3 -c 'import json, sys
 for line in sys.stdin.read().splitlines() if sys.argv[1] == "lines" else [sys.stdin.read()]:
     exec("v = json.loads(line)\n" + sys.argv[2])' "$@"; }
@@ -54,7 +54,7 @@ check "expand json" $? 0
 "$pmx" --dir "$dir" templates list --json | json_ok doc 'assert v[0]["template"] == "#%R%G%B" and v[0]["position"] == 0'
 check "templates json" $? 0
 "$pmx" --dir "$dir" colors list --json |
-    json_ok doc 'assert v[0]["description"] == "Tab\there \"quoted\"" and v[0]["red"] == 135 and len(v[0]["stamp"]) == 19'
+    json_ok doc 'assert v[0]["description"] == "Back\\slash \"quoted\"" and v[0]["red"] == 135 and len(v[0]["stamp"]) == 19'
 check "colors json" $? 0
 "$pmx" --dir "$dir" counters --json | json_ok doc 'assert v["colors"] == {"next": 1, "total": 1}'
 check "counters json" $? 0
