@@ -14,7 +14,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "picker/pick_options.h"
 #include "picker/qt_loupe.h"
 #include "picker/screen_sampler.h"
 #include "picker/x11_sampler.h"
@@ -79,6 +81,8 @@ void BM_LoupeUpdate(benchmark::State& state) {
     }
     pm::gui::SetSampler(std::move(sampler));
     pm::gui::TPickLoupe loupe;
+    // 0: the screen as it is; 1..4: as protans, deutans, tritans, achromats see it.
+    loupe.SetVision(pm::LoupeVision(static_cast<int>(state.range(0))));
     const QPoint pointer(960, 540);
     QCursor::setPos(pointer);
     int step = 0;
@@ -92,7 +96,25 @@ void BM_LoupeUpdate(benchmark::State& state) {
     loupe.Stop();
     pm::gui::SetSampler(nullptr);
 }
-BENCHMARK(BM_LoupeUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoupeUpdate)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The simulation's share of a loupe update at its worst: every pixel a colour
+// not met before (the desktop has few, so the loupe mostly finds them known).
+void BM_LoupeVisionUnseenColours(benchmark::State& state) {
+    const int side = 2 * pm::gui::TPickLoupe::kRadius + 1;
+    std::optional<pm::vision::Simulator> vision(pm::vision::Type::Deutan);
+    std::uint32_t next = 0x123456;
+    QImage pixels(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) pixels.setPixel(x, y, 0xFF000000u | (next = next * 1664525u + 1013904223u));
+        state.ResumeTiming();
+        pm::gui::SeeAs(pixels, vision);
+        benchmark::DoNotOptimize(pixels.constBits());
+    }
+}
+BENCHMARK(BM_LoupeVisionUnseenColours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -20,4 +20,4 @@ solid=$!
 for _ in $(seq 100); do xwininfo -name solid >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 0.3
 QT_QPA_PLATFORM=xcb "$program" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-  --benchmark_filter='BM_X11Sample|BM_RawXcbSample|BM_LoupeUpdate' 2>/dev/null | grep -E 'Benchmark|----|_median|_stddev'
+  --benchmark_filter='BM_X11Sample|BM_RawXcbSample|BM_LoupeUpdate|BM_LoupeVision' 2>/dev/null | grep -E 'Benchmark|----|_median|_stddev'
