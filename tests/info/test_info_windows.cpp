@@ -253,7 +253,8 @@ TEST_F(Help, EachClickRebuildsThePathFromTheProgramFolder) {
 TEST_F(Help, TheCustomColourPageNamesItsButtonsAsTheirHintsDo) {
     main.Language(1);
     QStringList hints;
-    for (const QToolButton* b : {main.PB_Up, main.PB_Add, main.PB_Edit, main.PB_Delete, main.PB_Export, main.PB_Import})
+    for (const QToolButton* b :
+         {main.PB_Up, main.PB_Add, main.PB_Edit, main.PB_Delete, main.PB_Export, main.PB_Import, main.PB_Vision})
         hints << b->toolTip();
     QFile f(QStringLiteral(PIGMENTA_SOURCE_DIR "/resources/runtime/help/custom.html"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
