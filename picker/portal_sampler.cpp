@@ -27,6 +27,13 @@ const QString kRequestIface = QStringLiteral("org.freedesktop.portal.Request");
 
 QString NoPortalText() { return ToQ(pm::MessageTexts().Get(pm::kNoPortalKey)); }
 
+// Where the portal puts the requests of this connection.
+QString RequestPrefix(const QDBusConnection& bus) {
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/").arg(sender);
+}
+
 int ToByte(double v) {
     if (!(v >= 0.0)) return 0;  // NaN too
     return static_cast<int>(std::lround(std::min(v, 1.0) * 255.0));
@@ -50,22 +57,15 @@ std::uint32_t PixelFromPortalColour(double r, double g, double b) {
 
 TPortalSampler::TPortalSampler(const QDBusConnection& bus, const QString& service) : bus_(bus), service_(service) {}
 
-void TPortalSampler::Listen(const QString& path) {
-    if (path == requestPath_) return;
-    if (!requestPath_.isEmpty())
-        bus_.disconnect(service_, requestPath_, kRequestIface, QStringLiteral("Response"), this,
-                        SLOT(OnResponse(uint, QVariantMap)));
-    requestPath_ = path;
-    bus_.connect(service_, requestPath_, kRequestIface, QStringLiteral("Response"), this,
-                 SLOT(OnResponse(uint, QVariantMap)));
-}
-
 void TPortalSampler::Drop() {
-    if (!requestPath_.isEmpty()) {
-        bus_.disconnect(service_, requestPath_, kRequestIface, QStringLiteral("Response"), this,
-                        SLOT(OnResponse(uint, QVariantMap)));
-        requestPath_.clear();
+    if (listening_) {
+        bus_.disconnect(service_, QString(), kRequestIface, QStringLiteral("Response"), this,
+                        SLOT(OnResponse(uint, QVariantMap, QDBusMessage)));
+        listening_ = false;
     }
+    tokenPath_.clear();
+    replyPath_.clear();
+    early_.clear();
     answer_ = nullptr;
     failed_ = nullptr;
 }
@@ -82,12 +82,14 @@ void TPortalSampler::Ask(QWidget* window, const QString& method, QVariantMap opt
     }
     answer_ = std::move(answer);
     failed_ = std::move(failed);
-    // Listen on the request path before asking, so an early answer is not
-    // lost: the portal builds it from our bus name and the handle token.
+    // Listen to the portal's answers on every path before asking, so none
+    // is lost: a current portal answers on the path built from our bus name
+    // and the handle token, an older one on a path its reply names, and it
+    // may answer before that reply arrives.
     const QString token = QStringLiteral("pigmenta%1").arg(++serial_);
-    QString sender = bus_.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    Listen(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
+    tokenPath_ = RequestPrefix(bus_) + token;
+    listening_ = bus_.connect(service_, QString(), kRequestIface, QStringLiteral("Response"), this,
+                              SLOT(OnResponse(uint, QVariantMap, QDBusMessage)));
 
     QString parent;
     if (window && QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -114,7 +116,14 @@ void TPortalSampler::Ask(QWidget* window, const QString& method, QVariantMap opt
             return;
         }
         // Older portals choose their own request path.
-        Listen(reply.value().path());
+        replyPath_ = reply.value().path();
+        for (const Early& e : early_)
+            if (e.path == replyPath_) {
+                const Early answer = e;
+                Deliver(answer.response, answer.results);
+                return;
+            }
+        early_.clear();
     });
 }
 
@@ -175,8 +184,18 @@ void TPortalSampler::ScreenshotAsync(QWidget* window, std::function<void(const S
         });
 }
 
-void TPortalSampler::OnResponse(uint response, const QVariantMap& results) {
+void TPortalSampler::OnResponse(uint response, const QVariantMap& results, const QDBusMessage& message) {
     if (!answer_) return;
+    const QString path = message.path();
+    if (path == tokenPath_ || (!replyPath_.isEmpty() && path == replyPath_)) {
+        Deliver(response, results);
+        return;
+    }
+    // Before the reply, any of our own request paths may turn out to be it.
+    if (replyPath_.isEmpty() && path.startsWith(RequestPrefix(bus_))) early_.push_back({path, response, results});
+}
+
+void TPortalSampler::Deliver(uint response, const QVariantMap& results) {
     const Answer answer = answer_;
     Drop();
     answer(response, results);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariantMap>
 
@@ -45,7 +46,7 @@ public:
     int callTimeoutMs = 5000;
 
 private slots:
-    void OnResponse(uint response, const QVariantMap& results);
+    void OnResponse(uint response, const QVariantMap& results, const QDBusMessage& message);
 
 private:
     // One request of the Screenshot interface: `method` with the options,
@@ -55,11 +56,23 @@ private:
     using Failed = std::function<void(bool noPortal)>;
     void Ask(QWidget* window, const QString& method, QVariantMap options, Answer answer, Failed failed);
     void Drop();
-    void Listen(const QString& path);
+    void Deliver(uint response, const QVariantMap& results);
 
     QDBusConnection bus_;
     QString service_;
-    QString requestPath_;
+    bool listening_ = false;
+    // The request's path as built from the handle token, and the one the
+    // portal's reply names (older portals choose their own); empty until the
+    // reply came.
+    QString tokenPath_, replyPath_;
+    // An answer on a path of ours that came before the reply: an older
+    // portal may answer before its reply has named the path.
+    struct Early {
+        QString path;
+        uint response = 0;
+        QVariantMap results;
+    };
+    std::vector<Early> early_;
     Answer answer_;
     Failed failed_;
     int serial_ = 0;

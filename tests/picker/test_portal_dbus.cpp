@@ -34,7 +34,8 @@ public:
     explicit StandInPortal(QDBusConnection bus) : bus_(bus) {}
     uint response = 0;
     double r = 0, g = 0, b = 0;
-    bool ownPath = false;  // answer on a path of its own, as older portals do
+    bool ownPath = false;      // answer on a path of its own, as older portals do
+    bool answerFirst = false;  // send the answer before the reply
     QString lastParent;
     QString shotUri;  // what Screenshot answers
 
@@ -61,12 +62,18 @@ private:
         const QString path = ownPath ? QStringLiteral("/org/freedesktop/portal/desktop/request/%1/own").arg(sender)
                                      : QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                                            .arg(sender, options.value(QStringLiteral("handle_token")).toString());
-        QTimer::singleShot(20, this, [this, path, results] {
+        const auto answer = [this, path, results] {
             QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
                                                              QStringLiteral("Response"));
             signal << response << (response == 0 ? results : QVariantMap());
             bus_.send(signal);
-        });
+        };
+        // An older portal may answer before its reply has named the path:
+        // the answer then reaches the caller first.
+        if (answerFirst)
+            answer();
+        else
+            QTimer::singleShot(20, this, answer);
         return QDBusObjectPath(path);
     }
 
@@ -127,6 +134,12 @@ TEST_F(Portal, OlderPortalOnItsOwnRequestPath) {
     ASSERT_TRUE(Pick(sampler, got));
     EXPECT_TRUE(got.ok);
     EXPECT_EQ(got.pixel, pm::PixelFromRgb(0, 255, 0));
+    // Its answer may come before its reply names the path; it still counts.
+    portal.answerFirst = true;
+    portal.b = 1.0;
+    ASSERT_TRUE(Pick(sampler, got));
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.pixel, pm::PixelFromRgb(0, 255, 255));
 }
 
 TEST_F(Portal, CancelledAndFailedPicks) {
