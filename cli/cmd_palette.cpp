@@ -23,7 +23,7 @@ int RunColorsExport(Call& call) {
         call.out.write(content.data(), static_cast<std::streamsize>(content.size()));
         return kOk;
     }
-    WriteFileAtomically(call.operands[1], content);
+    WriteUserFile(call.operands[1], content);
     return kOk;
 }
 

@@ -37,4 +37,11 @@ pm::store::Location StoresForWriting(std::function<std::tm()> now) {
     return Stores(std::move(now));
 }
 
+std::filesystem::path SettingsFile() { return AppFolders().Settings(); }
+
+std::filesystem::path SettingsFileForWriting() {
+    pm::PrepareForWrite(AppFolders());
+    return SettingsFile();
+}
+
 }  // namespace pm::gui

@@ -22,4 +22,9 @@ void SetProgramDir(const std::filesystem::path& dir);
 pm::store::Location Stores(std::function<std::tm()> now = {});
 pm::store::Location StoresForWriting(std::function<std::tm()> now = {});
 
+// settings.ini in the config folder, the one every window reads and writes
+// (the pick history lies beside it); ForWriting first makes the folder.
+std::filesystem::path SettingsFile();
+std::filesystem::path SettingsFileForWriting();
+
 }  // namespace pm::gui

@@ -224,7 +224,7 @@ void Tpmx_main::PB_ExportClick() {
         const auto records = pm::StoresNotMadeYet(pm::gui::AppFolders())
                                  ? std::vector<ColourRecord>()
                                  : pm::store::LoadColours(pm::gui::Stores(CustomClock));
-        pm::WriteFileAtomically(LocalPath(file), pm::palette::Export(records, target.format));
+        pm::WriteUserFile(LocalPath(file), pm::palette::Export(records, target.format));
     } catch (const std::exception& e) {
         pm::gui::ShowError(this, ToQ(e.what()));
     }

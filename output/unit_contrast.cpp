@@ -28,7 +28,6 @@
 #include "gui/windows.h"
 #include "picker/pick_history.h"
 #include "prefs/message_texts.h"
-#include "prefs/settings.h"
 #include "store/palette.h"
 
 using pm::gui::ToQ;
@@ -323,7 +322,7 @@ void Tpmx_contrast::ShowStatus(const QString& text) { CT_Status->setText(text); 
 
 void Tpmx_contrast::CT_PickedClick() {
     try {
-        const auto last = pm::LastPick(pm::PickHistoryFile(pm::SettingsFile(pm::gui::ProgramDir())));
+        const auto last = pm::LastPick(pm::PickHistoryFile(pm::gui::SettingsFile()));
         if (!last) {
             ShowStatus(Message(pm::kNoPickKey));
             return;

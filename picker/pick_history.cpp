@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "prefs/atomic_file.h"
 #include "prefs/file_lock.h"
 #include "prefs/ini_file.h"
+#include "prefs/program_file.h"
 
 namespace pm {
 
@@ -49,11 +48,9 @@ std::vector<std::uint32_t> ParsePickHistory(std::string_view text) {
 }
 
 std::vector<std::uint32_t> LoadPickHistory(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePickHistory(text.str());
+    const FileContent read = ReadProgramFile(file);
+    if (read.status != FileContent::Status::Read) return {};
+    return ParsePickHistory(read.content);
 }
 
 std::optional<css::Rgb8> LastPick(const std::filesystem::path& file) {
@@ -66,7 +63,7 @@ std::optional<css::Rgb8> LastPick(const std::filesystem::path& file) {
 
 std::vector<std::uint32_t> AddPick(const std::filesystem::path& file, std::uint32_t pixel) {
     pixel &= 0xFFFFFFu;
-    const FileLock lock = FileLock::ForFile(file);
+    const FileLock lock = LockForChange(file);
     std::vector<std::uint32_t> picks = LoadPickHistory(file);
     picks.erase(std::remove(picks.begin(), picks.end(), pixel), picks.end());
     picks.insert(picks.begin(), pixel);

@@ -32,7 +32,6 @@
 #include "picker/qt_still_pick.h"
 #include "picker/screen_sampler.h"
 #include "prefs/ini_file.h"
-#include "prefs/settings.h"
 
 using pm::gui::ToQ;
 
@@ -204,7 +203,7 @@ void Tpmx_picker::FormCreate() {
 }
 
 void Tpmx_picker::LoadOptionsAndHistory() {
-    const auto settings = pm::SettingsFile(pm::gui::ProgramDir());
+    const auto settings = pm::gui::SettingsFile();
     Options = pm::LoadPickerOptions(settings);
     History = pm::LoadPickHistory(pm::PickHistoryFile(settings));
     {
@@ -537,7 +536,7 @@ void Tpmx_picker::Taken(std::uint32_t pixel) {
         }
         const std::string text = pm::PickCopyText(Options.copy, pixel, slot);
         if (!text.empty()) pm::gui::seams().clipboard->SetText(ToQ(text));
-        History = pm::AddPick(pm::PickHistoryFile(pm::SettingsFile(pm::gui::ProgramDir())), pixel);
+        History = pm::AddPick(pm::PickHistoryFile(pm::gui::SettingsFileForWriting()), pixel);
         ShowHistory();
     });
 }
@@ -549,7 +548,7 @@ void Tpmx_picker::PI_HistoryClick(int index) {
 }
 
 void Tpmx_picker::SaveOptions() {
-    pm::gui::Guarded(this, [&] { pm::SavePickerOptions(pm::SettingsFile(pm::gui::ProgramDir()), Options); });
+    pm::gui::Guarded(this, [&] { pm::SavePickerOptions(pm::gui::SettingsFileForWriting(), Options); });
 }
 
 void Tpmx_picker::PI_AverageChange(int index) {

@@ -112,43 +112,49 @@ void take_over_attributes(int fd, const std::optional<struct stat>& old) {
     (void)::fchmod(fd, 0666 & ~mask);
 }
 
-}  // namespace
-
-void WriteFileAtomically(const fs::path& file, std::string_view content) {
-    fs::path target;
-    try {
-        target = WriteTarget(file);
-    } catch (const std::runtime_error&) {
-        fail(file);
-    }
-    std::optional<FileLock> lock;
-    try {
-        lock.emplace(LockFileFor(target), file.string());
-    } catch (const std::system_error& e) {
-        fail(file, e.code().value());
-    }
-
-    struct stat st {};
+// What is at the real target of `file` now.
+struct Target {
+    fs::path path;
     std::optional<struct stat> old;
-    if (::stat(target.c_str(), &st) == 0) old = st;
-    // Renaming over a file would "succeed" even where the file itself is
-    // read-only; such a file must stay as it is.
-    if (old && ::access(target.c_str(), W_OK) != 0) fail(file);
+};
 
-    fs::path folder = target.parent_path();
+Target target_of(const fs::path& file) {
+    Target t;
+    try {
+        t.path = WriteTarget(file);
+    } catch (const std::runtime_error&) {
+        fail(file, ELOOP);
+    }
+    struct stat st {};
+    if (::stat(t.path.c_str(), &st) == 0) t.old = st;
+    return t;
+}
+
+[[noreturn]] void fail_not_regular(const fs::path& file, const struct stat& st) {
+    throw WriteError("Unable to write to " + file.string(),
+                     S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : std::string("not a regular file"));
+}
+
+// Renaming over a device or a FIFO would replace it by a plain file.
+void refuse_special(const fs::path& file, const Target& t) {
+    if (t.old && !S_ISREG(t.old->st_mode)) fail_not_regular(file, *t.old);
+}
+
+// The content in a new, flushed temporary file in the target's folder, named
+// and ready to be renamed over the target; returns its path.
+std::string write_temp(const fs::path& file, const Target& t, std::string_view content) {
+    fs::path folder = t.path.parent_path();
     if (folder.empty()) folder = ".";
-    remove_leftovers(folder, target);
-
-    Temp temp = open_temp(folder, target);
+    Temp temp = open_temp(folder, t.path);
     if (temp.fd < 0) fail(file);
-    take_over_attributes(temp.fd, old);
+    take_over_attributes(temp.fd, t.old);
     bool ok = write_all(temp.fd, content) && ::fsync(temp.fd) == 0;
     if (ok && temp.unnamed) {
         // The unnamed file needs a name for the rename; a kill between the
         // two leaves that name for the next write to remove.
         ok = false;
         for (int attempt = 0; attempt < 100 && !ok; ++attempt) {
-            temp.path = (folder / (temp_prefix(target) + random_suffix())).string();
+            temp.path = (folder / (temp_prefix(t.path) + random_suffix())).string();
             ok = link_unnamed(temp.fd, temp.path);
             if (!ok && errno != EEXIST) break;
         }
@@ -156,22 +162,97 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
             // Linking is not possible here: write a named file instead.
             ::close(temp.fd);
             temp = Temp{};
-            temp.path = (folder / (temp_prefix(target) + "XXXXXX")).string();
+            temp.path = (folder / (temp_prefix(t.path) + "XXXXXX")).string();
             temp.fd = ::mkstemp(temp.path.data());
             if (temp.fd < 0) fail(file);
-            take_over_attributes(temp.fd, old);
+            take_over_attributes(temp.fd, t.old);
             ok = write_all(temp.fd, content) && ::fsync(temp.fd) == 0;
         }
     }
+    const int error = ok ? 0 : errno;
     const bool closed = ::close(temp.fd) == 0;
-    if (!ok || !closed || ::rename(temp.path.c_str(), target.c_str()) != 0) {
-        const int error = errno;
+    if (!ok || !closed) {
+        const int reason = ok ? errno : error;
         if (!temp.path.empty()) ::unlink(temp.path.c_str());
+        fail(file, reason);
+    }
+    return temp.path;
+}
+
+// Writes into what is there through the path itself, as a shell's `>`
+// would: a FIFO waits for its reader, a terminal or a pipe behind
+// /dev/stdout receives the content. O_TRUNC empties only a regular file.
+void write_in_place(const fs::path& file, std::string_view content) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) fail(file);
+    const bool ok = write_all(fd, content);
+    const int error = errno;
+    if (!ok) {
+        ::close(fd);
         fail(file, error);
     }
+    if (::close(fd) != 0) fail(file);
+}
+
+}  // namespace
+
+FileLock LockForChange(const fs::path& file) {
+    const Target t = target_of(file);
+    refuse_special(file, t);
+    try {
+        return FileLock(LockFileFor(t.path), file.string());
+    } catch (const std::system_error& e) {
+        fail(file, e.code().value());
+    }
+}
+
+PreparedFile::PreparedFile(const fs::path& file, std::string_view content) : file_(file) {
+    lock_.emplace(LockForChange(file));
+    // Looked at again under the lock: another writer may have changed it.
+    const Target t = target_of(file);
+    refuse_special(file, t);
+    // Renaming over a file would "succeed" even where the file itself is
+    // read-only; such a file must stay as it is.
+    if (t.old && ::access(t.path.c_str(), W_OK) != 0) fail(file);
+    fs::path folder = t.path.parent_path();
+    remove_leftovers(folder.empty() ? fs::path(".") : folder, t.path);
+    temp_ = write_temp(file, t, content);
+    target_ = t.path;
+}
+
+PreparedFile::~PreparedFile() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void PreparedFile::Commit() {
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(file_);
+    temp_.clear();
     // The folder is not synced: a crash right after the rename may bring back
     // the old file, but always a whole one, and each change costs one disk
     // flush instead of two.
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view content) { PreparedFile(file, content).Commit(); }
+
+void WriteUserFile(const fs::path& file, std::string_view content) {
+    struct stat st {};
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) fail_not_regular(file, st);
+    if (exists && !S_ISREG(st.st_mode)) return write_in_place(file, content);
+    const Target t = target_of(file);
+    // A link the kernel resolves by itself (/dev/stdout to a file the shell
+    // opened) leads elsewhere than its text: that file is written as it is.
+    if (exists && (!t.old || t.old->st_dev != st.st_dev || t.old->st_ino != st.st_ino))
+        return write_in_place(file, content);
+    // No lock: two programs exporting to one file at once each leave a whole
+    // file, and temporary files are left to the writer that made them.
+    if (t.old && ::access(t.path.c_str(), W_OK) != 0) fail(file);
+    const std::string temp = write_temp(file, t, content);
+    if (::rename(temp.c_str(), t.path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail(file, error);
+    }
 }
 
 }  // namespace pm

@@ -58,12 +58,26 @@ std::map<KeyPair, Held>& held() {
 }
 
 int open_lock_file(const fs::path& lockFile) {
-    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // O_NONBLOCK: a FIFO put in the lock file's place must not hang us.
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     // A lock file made by another user may be read-only to us; flock works
-    // on a read-only descriptor too.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    // on a read-only descriptor too. When there is none, the first reason
+    // (a read-only file system, a folder we may not write) is the real one.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        const int first = errno;
+        fd = ::open(lockFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) errno = first;
+    }
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "Cannot open lock file " + lockFile.string());
     return fd;
+}
+
+// Whether the file at `path` is still the one `fd` has open.
+bool still_at(const fs::path& path, int fd) {
+    struct stat locked {
+    }, there{};
+    return ::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &there) == 0 && locked.st_dev == there.st_dev &&
+           locked.st_ino == there.st_ino;
 }
 
 }  // namespace
@@ -89,45 +103,55 @@ fs::path LockFileFor(const fs::path& file) {
 }
 
 FileLock::FileLock(const fs::path& lockFile, const std::string& what, std::chrono::milliseconds wait) {
-    const int fd = open_lock_file(lockFile);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw std::system_error(error, std::generic_category(), "Cannot open lock file " + lockFile.string());
-    }
-    key_ = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
-    const KeyPair key{key_.dev, key_.ino};
-    {
-        const std::lock_guard guard(held_mutex());
-        const auto it = held().find(key);
-        if (it != held().end() && it->second.owner == std::this_thread::get_id()) {
-            ++it->second.depth;
-            ::close(fd);
-            held_ = true;
-            return;
-        }
-    }
     // Poll rather than block, so the wait has an end; the pause grows from
     // 1 ms to 16 ms, short beside a store operation.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     auto pause = std::chrono::milliseconds(1);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EINTR) continue;
-        if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+    while (true) {
+        const int fd = open_lock_file(lockFile);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            const int error = errno;
             ::close(fd);
-            if (error != EWOULDBLOCK)
-                throw std::system_error(error, std::generic_category(), "Cannot lock " + lockFile.string());
-            throw BusyError(what + " is busy: another program is changing it");
+            throw std::system_error(error, std::generic_category(), "Cannot open lock file " + lockFile.string());
         }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(16));
+        key_ = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+        const KeyPair key{key_.dev, key_.ino};
+        {
+            const std::lock_guard guard(held_mutex());
+            const auto it = held().find(key);
+            if (it != held().end() && it->second.owner == std::this_thread::get_id()) {
+                ++it->second.depth;
+                ::close(fd);
+                held_ = true;
+                return;
+            }
+        }
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR) continue;
+            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                ::close(fd);
+                if (error != EWOULDBLOCK)
+                    throw std::system_error(error, std::generic_category(), "Cannot lock " + lockFile.string());
+                throw BusyError(what + " is busy: another program is changing it");
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(16));
+        }
+        // A lock file removed or replaced while we waited is one the next
+        // writer no longer finds: it would lock another file and get in too.
+        if (still_at(lockFile, fd)) {
+            const std::lock_guard guard(held_mutex());
+            held()[key] = Held{std::this_thread::get_id(), fd, 1};
+            held_ = true;
+            return;
+        }
+        ::close(fd);
     }
-    const std::lock_guard guard(held_mutex());
-    held()[key] = Held{std::this_thread::get_id(), fd, 1};
-    held_ = true;
 }
+
+FileLock::FileLock(FileLock&& other) noexcept : key_(other.key_), held_(other.held_) { other.held_ = false; }
 
 FileLock::~FileLock() {
     if (!held_) return;

@@ -31,14 +31,19 @@ std::filesystem::path LockFileFor(const std::filesystem::path& file);
 
 // Holds the exclusive lock on `lockFile` (created when missing) until it is
 // destroyed. Taking a lock that the same thread already holds only nests, so
-// several operations can run under one lock. Throws BusyError naming `what`
-// when another holder keeps it longer than `wait`, and std::system_error
-// when the lock file cannot be opened or created (errno in its code).
+// several operations can run under one lock. A lock taken on a lock file that
+// meanwhile was removed or replaced at its path is let go and the file now
+// there is locked instead, so every holder locks the same file. Throws
+// BusyError naming `what` when another holder keeps it longer than `wait`,
+// and std::system_error when the lock file cannot be opened or created
+// (errno in its code: the reason it could not be created, not that a
+// read-only second try found nothing).
 class FileLock {
 public:
     FileLock(const std::filesystem::path& lockFile, const std::string& what,
              std::chrono::milliseconds wait = kLockWait);
     ~FileLock();
+    FileLock(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 

@@ -1,15 +1,13 @@
 #include "prefs/ini_file.h"
 
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
-#include <system_error>
 #include <vector>
 
 #include "prefs/atomic_file.h"
 #include "prefs/file_lock.h"
+#include "prefs/program_file.h"
 
 namespace pm::ini {
 
@@ -131,13 +129,11 @@ std::string_view line_break(std::string_view text) {
     return "\r";
 }
 
+// A FIFO or a device in the file's place reads as a missing file.
 std::optional<std::string> read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+    FileContent read = ReadProgramFile(file);
+    if (read.status != FileContent::Status::Read) return std::nullopt;
+    return std::move(read.content);
 }
 
 }  // namespace
@@ -259,25 +255,12 @@ void WriteString(const std::filesystem::path& file, std::string_view section, st
 void WriteStrings(const std::filesystem::path& file, std::initializer_list<Entry> entries) {
     // From the read to the write, so that a key another program writes
     // meanwhile is not lost.
-    std::optional<FileLock> lock;
-    try {
-        lock.emplace(LockFileFor(file), file.string());
-    } catch (const std::system_error&) {
-        throw WriteError("Unable to write to " + file.string());
-    } catch (const BusyError&) {
-        throw;
-    } catch (const std::runtime_error&) {
-        throw WriteError("Unable to write to " + file.string());
-    }
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
-    std::string content;
-    if (exists) {
-        // A file we cannot read must not be replaced by one holding only this key.
-        auto read = read_file(file);
-        if (!read) throw WriteError("Unable to write to " + file.string());
-        content = std::move(*read);
-    }
+    const FileLock lock = LockForChange(file);
+    FileContent read = ReadProgramFile(file);
+    // A file we cannot read must not be replaced by one holding only this key.
+    if (read.status != FileContent::Status::Read && read.status != FileContent::Status::Missing)
+        throw WriteError("Unable to write to " + file.string(), ReadProblem(read));
+    std::string content = std::move(read.content);
     for (const Entry& e : entries) content = WriteStringTo(content, e.section, e.key, e.value);
     WriteFileAtomically(file, content);
 }

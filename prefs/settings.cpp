@@ -4,7 +4,7 @@
 
 namespace pm {
 
-std::filesystem::path SettingsFile(const std::filesystem::path& programDir) { return programDir / "settings.ini"; }
+std::filesystem::path SettingsFile(const std::filesystem::path& folder) { return folder / "settings.ini"; }
 
 TProgramSettings& ProgramSettings() {
     static TProgramSettings settings;

@@ -15,8 +15,8 @@ struct TProgramSettings {
     std::int64_t CurrentLanguage = 1;  // 1-based; 0 means none chosen
 };
 
-// programDir/settings.ini
-std::filesystem::path SettingsFile(const std::filesystem::path& programDir);
+// folder/settings.ini; the folder is the config folder of pm::Folders.
+std::filesystem::path SettingsFile(const std::filesystem::path& folder);
 
 // The process-wide record.
 TProgramSettings& ProgramSettings();

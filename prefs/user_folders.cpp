@@ -1,10 +1,14 @@
 #include "prefs/user_folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
-#include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "prefs/ini_file.h"
 
@@ -35,11 +39,25 @@ void MakeEmptyFileIfMissing(const fs::path& file) {
     if (!out) throw WriteError("Unable to write to " + file.string());
 }
 
+// The user's home folder from the password database; nullopt when there is none.
+std::optional<std::string> PasswordHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return std::nullopt;
+    return std::string(found->pw_dir);
+}
+
 }  // namespace
 
 EnvLookup ProcessEnvironment() {
     return [](const char* name) -> std::optional<std::string> {
         const char* v = std::getenv(name);
+        // Without HOME (cron, env -i, a service) the files still belong in the
+        // user's home, never in the program folder.
+        if ((!v || !*v) && std::string_view(name) == "HOME") return PasswordHome();
         if (!v) return std::nullopt;
         return std::string(v);
     };
@@ -47,8 +65,8 @@ EnvLookup ProcessEnvironment() {
 
 Folders PortableFolders(const fs::path& dir) { return Folders{dir, dir, dir}; }
 
-Folders DecideFolders(const fs::path& program, bool programWritable, const EnvLookup& env) {
-    if (programWritable) return PortableFolders(program);
+Folders DecideFolders(const fs::path& program, bool portable, const EnvLookup& env) {
+    if (portable) return PortableFolders(program);
     const auto home = AbsoluteVar(env, "HOME");
     auto config = AbsoluteVar(env, "XDG_CONFIG_HOME");
     auto data = AbsoluteVar(env, "XDG_DATA_HOME");
@@ -58,21 +76,13 @@ Folders DecideFolders(const fs::path& program, bool programWritable, const EnvLo
     return Folders{program, *config / "pigmenta", *data / "pigmenta"};
 }
 
-bool FolderWritable(const fs::path& dir) {
+bool PortableMarked(const fs::path& program) {
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return false;
-    std::random_device rd;
-    const fs::path probe = dir / (".pigmenta-write-probe-" + std::to_string(rd()) + std::to_string(rd()));
-    {
-        std::ofstream out(probe, std::ios::binary);
-        if (!out) return false;
-    }
-    fs::remove(probe, ec);
-    return true;
+    return fs::is_regular_file(program / kPortableMarker, ec);
 }
 
 Folders DecideFolders(const fs::path& program, const EnvLookup& env) {
-    return DecideFolders(program, FolderWritable(program), env);
+    return DecideFolders(program, PortableMarked(program), env);
 }
 
 bool StoresNotMadeYet(const Folders& folders) {

@@ -15,6 +15,7 @@
 
 #include "prefs/atomic_file.h"
 #include "prefs/ini_file.h"
+#include "prefs/program_file.h"
 #include "prefs/text_codec.h"
 
 namespace pm::store {
@@ -33,39 +34,103 @@ std::int64_t plus_one(std::int64_t v) { return v == kMax ? v : v + 1; }
 std::int64_t minus_one(std::int64_t v) { return v == kMin ? v : v - 1; }
 
 std::string read_whole(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw StoreError("Cannot open file " + file.string() + ": " + std::strerror(errno));
-    std::string content;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            throw StoreError("Cannot read file " + file.string() + ": " + std::strerror(error));
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
+    FileContent read = ReadProgramFile(file);
+    switch (read.status) {
+        case FileContent::Status::Read: return std::move(read.content);
+        case FileContent::Status::Missing:
+        case FileContent::Status::NotRegular:
+            throw StoreError("Cannot open file " + file.string() + ": " + ReadProblem(read));
+        case FileContent::Status::Failed: break;
     }
-    ::close(fd);
-    return content;
+    throw StoreError("Cannot read file " + file.string() + ": " + ReadProblem(read));
 }
 
-void write_lines(const fs::path& file, const std::vector<std::string>& lines) {
+std::string joined(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const auto& l : lines) size += l.size() + 2;
     std::string content;
     content.reserve(size);
     for (const auto& l : lines) content.append(l).append("\r\n");
+    return content;
+}
+
+StoreError create_error(const fs::path& file, const WriteError& e) {
+    return StoreError("Cannot create file " + file.string() + (e.reason().empty() ? "" : ": " + e.reason()));
+}
+
+void write_lines(const fs::path& file, const std::vector<std::string>& lines) {
     try {
-        WriteFileAtomically(file, content);
+        WriteFileAtomically(file, joined(lines));
     } catch (const WriteError& e) {
-        throw StoreError("Cannot create file " + file.string() + (e.reason().empty() ? "" : ": " + e.reason()));
+        throw create_error(file, e);
     }
 }
+
+// indexes.ini as one change moving together with a record file: read under
+// its lock, which is held until the change is in place. A file that is there
+// but cannot be read refuses the change, since its counters are unknown.
+class CounterFile {
+public:
+    explicit CounterFile(const fs::path& file) : file_(file), lock_(LockForChange(file)) {
+        FileContent read = ReadProgramFile(file);
+        if (read.status != FileContent::Status::Read && read.status != FileContent::Status::Missing)
+            throw StoreError("Cannot read file " + file.string() + ": " + ReadProblem(read));
+        existed_ = read.status == FileContent::Status::Read;
+        old_ = std::move(read.content);
+        new_ = old_;
+    }
+
+    std::string Text(std::string_view section, std::string_view key, std::string_view def) const {
+        return ini::ReadStringFrom(old_, section, key, def);
+    }
+    std::int64_t Integer(std::string_view section, std::string_view key, std::int64_t def) const {
+        std::int64_t v = 0;
+        return ini::ParseInteger(Text(section, key, ""), v) ? v : def;
+    }
+    void Set(std::string_view section, std::string_view key, std::int64_t value) {
+        new_ = ini::WriteStringTo(new_, section, key, std::to_string(value));
+    }
+
+    // Writes the record file and the counters together: both are written
+    // and flushed before either is put in place, so a full disk or an
+    // unwritable file stops the change with nothing changed. The counters go
+    // in place first: a kill between the two renames leaves them ahead of
+    // the file, which costs a gap in the ids but never repeats one, and a
+    // record file that then cannot be renamed gets the old counters back.
+    void CommitWith(const fs::path& records, const std::vector<std::string>& lines) {
+        std::optional<PreparedFile> new_records;
+        try {
+            new_records.emplace(records, joined(lines));
+        } catch (const WriteError& e) {
+            throw create_error(records, e);
+        }
+        PreparedFile new_counters(file_, new_);
+        new_counters.Commit();
+        try {
+            new_records->Commit();
+        } catch (const WriteError& e) {
+            PutBack();
+            throw create_error(records, e);
+        }
+    }
+
+private:
+    void PutBack() noexcept {
+        try {
+            if (existed_)
+                WriteFileAtomically(file_, old_);
+            else
+                ::unlink(file_.c_str());
+        } catch (const std::exception&) {
+            // Counters ahead of the file only leave a gap in the ids.
+        }
+    }
+
+    fs::path file_;
+    FileLock lock_;
+    bool existed_ = false;
+    std::string old_, new_;
+};
 
 // A record is one line of "|"-separated fields: a line break in any field, or
 // a "|" in a field other than the template text, would corrupt the store.
@@ -90,25 +155,47 @@ bool is_decimal(std::string_view text) {
     return true;
 }
 
+// The decimal ids in a record file, so that no add hands one out again:
+// counters that fell behind the file (indexes.ini lost, a kill between two
+// writes) would otherwise repeat them.
+class UsedIds {
+public:
+    explicit UsedIds(const std::vector<std::string>& lines) {
+        ids_.reserve(lines.size());
+        for (const auto& line : lines) {
+            const std::string_view first = std::string_view(line).substr(0, line.find('|'));
+            std::int64_t n = 0;
+            if (!is_decimal(first) || !ini::ParseInteger(first, n)) continue;
+            ids_.push_back(n);
+            if (n > top_ && n < kMax - 1) top_ = n;
+        }
+        std::sort(ids_.begin(), ids_.end());
+    }
+    bool Has(std::int64_t id) const { return std::binary_search(ids_.begin(), ids_.end(), id); }
+    // One more than the largest id in the file (0 for none): never in use.
+    std::int64_t AfterTop() const { return top_ + 1; }
+    // `id` when it is free, else the first id past all of them.
+    std::int64_t Free(std::int64_t id) const { return Has(id) ? AfterTop() : id; }
+
+private:
+    std::vector<std::int64_t> ids_;
+    std::int64_t top_ = -1;
+};
+
 // The template store's Next Index is kept as text and used unchanged as the
 // id when it is a decimal integer. A hexadecimal "0x.." value is taken as the
 // integer it reads as. Anything else would hand out an id that cannot be
-// incremented, so the id is then one more than the largest decimal id in the
-// file (0 when there is none), which never repeats an id still in use.
-std::int64_t template_id(std::string_view next_text, const std::vector<std::string>& lines, std::string& id) {
+// incremented, and an id already in the file would be handed out twice, so
+// the id is then one more than the largest decimal id in the file (0 when
+// there is none).
+std::int64_t template_id(std::string_view next_text, const UsedIds& used, std::string& id) {
     std::int64_t v = 0;
-    if (ini::ParseInteger(next_text, v) && v != kMax) {
+    if (ini::ParseInteger(next_text, v) && v != kMax && !used.Has(v)) {
         id = is_decimal(next_text) ? std::string(next_text) : std::to_string(v);
         return v;
     }
-    std::int64_t top = -1;
-    for (const auto& line : lines) {
-        const std::string_view first = std::string_view(line).substr(0, line.find('|'));
-        std::int64_t n = 0;
-        if (is_decimal(first) && ini::ParseInteger(first, n) && n > top && n < kMax - 1) top = n;
-    }
-    id = std::to_string(top + 1);
-    return top + 1;
+    id = std::to_string(used.AfterTop());
+    return used.AfterTop();
 }
 
 std::string colour_line(std::string_view id, std::string_view name, std::string_view description, std::string_view r,
@@ -214,9 +301,9 @@ FileLock store_lock(const Location& at, Store store) {
 // Removes the line at `position` and lowers the Total (a missing one reads as 1).
 void delete_line(const Location& at, Store store, std::vector<std::string>& lines, std::size_t position) {
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(position));
-    write_lines(at.records(store), lines);
-    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", counter_key(store), 1);
-    ini::WriteInteger(at.indexes(), "totals", counter_key(store), minus_one(total));
+    CounterFile counters(at.indexes());
+    counters.Set("totals", counter_key(store), minus_one(counters.Integer("totals", counter_key(store), 1)));
+    counters.CommitWith(at.records(store), lines);
 }
 
 }  // namespace
@@ -270,31 +357,20 @@ void AddTemplate(const Location& at, std::string_view name, std::string_view tex
     check_field(file, "The template", text, true);
     const StoreLock lock(at, Store::Templates);
     auto lines = LoadLines(at, Store::Templates);
-    const std::string next_text = ini::ReadString(at.indexes(), "database", "template", "0");
-    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "template", 0);
+    CounterFile counters(at.indexes());
     std::string id;
-    const std::int64_t next = template_id(next_text, lines, id);
+    const std::int64_t next = template_id(counters.Text("database", "template", "0"), UsedIds(lines), id);
     std::string line = id;
     line.append("|").append(FirstCharacters(name, kTemplateNameLimit)).append("|").append(text);
     lines.push_back(std::move(line));
-    write_lines(file, lines);
-    ini::WriteStrings(at.indexes(), {{"database", "template", std::to_string(plus_one(next))},
-                                     {"totals", "template", std::to_string(plus_one(total))}});
+    counters.Set("database", "template", plus_one(next));
+    counters.Set("totals", "template", plus_one(counters.Integer("totals", "template", 0)));
+    counters.CommitWith(file, lines);
 }
 
 void AddColour(const Location& at, std::string_view name, std::string_view description, std::string_view r,
                std::string_view g, std::string_view b) {
-    const fs::path file = at.records(Store::Colors);
-    const StoreLock lock(at, Store::Colors);
-    auto lines = LoadLines(at, Store::Colors);
-    const std::int64_t id = ini::ReadInteger(at.indexes(), "database", "custom", 0);
-    const std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "custom", 0);
-    const std::string id_text = std::to_string(id);
-    check_colour(file, id_text, name, description, r, g, b);
-    lines.push_back(colour_line(id_text, name, description, r, g, b, Timestamp(now_at(at))));
-    write_lines(file, lines);
-    ini::WriteStrings(at.indexes(), {{"database", "custom", std::to_string(plus_one(id))},
-                                     {"totals", "custom", std::to_string(plus_one(total))}});
+    AddColours(at, {{std::string(name), std::string(description), std::string(r), std::string(g), std::string(b)}});
 }
 
 void ReplaceTemplate(const Location& at, std::size_t position, std::string_view id, std::string_view name,
@@ -376,20 +452,23 @@ void AddColours(const Location& at, const std::vector<NewColour>& colours) {
     const fs::path file = at.records(Store::Colors);
     const StoreLock lock(at, Store::Colors);
     auto lines = LoadLines(at, Store::Colors);
-    std::int64_t id = ini::ReadInteger(at.indexes(), "database", "custom", 0);
-    std::int64_t total = ini::ReadInteger(at.indexes(), "totals", "custom", 0);
+    CounterFile counters(at.indexes());
+    const UsedIds used(lines);
+    std::int64_t id = counters.Integer("database", "custom", 0);
+    std::int64_t total = counters.Integer("totals", "custom", 0);
     const std::string stamp = Timestamp(now_at(at));
     lines.reserve(lines.size() + colours.size());
     for (const NewColour& c : colours) {
+        id = used.Free(id);
         const std::string id_text = std::to_string(id);
         check_colour(file, id_text, c.name, c.description, c.r, c.g, c.b);
         lines.push_back(colour_line(id_text, c.name, c.description, c.r, c.g, c.b, stamp));
         id = plus_one(id);
         total = plus_one(total);
     }
-    write_lines(file, lines);
-    ini::WriteStrings(at.indexes(),
-                      {{"database", "custom", std::to_string(id)}, {"totals", "custom", std::to_string(total)}});
+    counters.Set("database", "custom", id);
+    counters.Set("totals", "custom", total);
+    counters.CommitWith(file, lines);
 }
 
 void Reindex(const Location& at, Store store) {
@@ -401,45 +480,44 @@ void Reindex(const Location& at, Store store) {
         const std::size_t bar = lines[i].find('|');
         lines[i].replace(0, bar == std::string::npos ? lines[i].size() : bar, std::to_string(i + 1));
     }
-    write_lines(at.records(store), lines);
     const auto n = static_cast<std::int64_t>(lines.size());
-    ini::WriteStrings(at.indexes(), {{"database", counter_key(store), std::to_string(n + 1)},
-                                     {"totals", counter_key(store), std::to_string(n)}});
+    CounterFile counters(at.indexes());
+    counters.Set("database", counter_key(store), n + 1);
+    counters.Set("totals", counter_key(store), n);
+    counters.CommitWith(at.records(store), lines);
 }
 
 void Empty(const Location& at, Store store) {
     const fs::path file = at.records(store);
-    const auto reset = [&] {
-        ini::WriteStrings(at.indexes(), {{"database", counter_key(store), "0"}, {"totals", counter_key(store), "0"}});
-    };
     std::optional<StoreLock> lock;
     try {
         lock.emplace(at, store);
     } catch (const StoreError& e) {
-        // No database folder to lock or to make the file in: the counters
-        // are reset all the same (indexes.ini has its own lock). The lock's
+        // No database folder to lock or to make the file in. The lock's
         // message ends in the system's reason.
-        reset();
         const std::string why = e.what();
         const auto colon = why.rfind(": ");
         throw StoreError("Cannot create file " + file.string() + (colon == std::string::npos ? "" : why.substr(colon)));
     }
     // The empty file replaces the old one in one step, so no moment exists in
     // which the store has no file at all.
-    std::optional<std::string> failed;  // the system's reason
-    try {
-        WriteFileAtomically(file, "");
-    } catch (const WriteError& e) {
-        failed = e.reason();
-    }
-    reset();
-    if (failed) throw StoreError("Cannot create file " + file.string() + (failed->empty() ? "" : ": " + *failed));
+    CounterFile counters(at.indexes());
+    counters.Set("database", counter_key(store), 0);
+    counters.Set("totals", counter_key(store), 0);
+    counters.CommitWith(file, {});
 }
 
 Counters ReadCounters(const Location& at) {
     const fs::path f = at.indexes();
-    return {ini::ReadInteger(f, "database", "template", 0), ini::ReadInteger(f, "totals", "template", 0),
-            ini::ReadInteger(f, "database", "custom", 0), ini::ReadInteger(f, "totals", "custom", 0)};
+    const FileContent read = ReadProgramFile(f);
+    if (read.status != FileContent::Status::Read && read.status != FileContent::Status::Missing)
+        throw StoreError("Cannot read file " + f.string() + ": " + ReadProblem(read));
+    const auto value = [&](std::string_view section, std::string_view key) {
+        std::int64_t v = 0;
+        return ini::ParseInteger(ini::ReadStringFrom(read.content, section, key, ""), v) ? v : 0;
+    };
+    return {value("database", "template"), value("totals", "template"), value("database", "custom"),
+            value("totals", "custom")};
 }
 
 std::string Timestamp(const std::tm& local) {

@@ -1,8 +1,10 @@
 // The two record stores (templates, custom colours) and their counters in
 // indexes.ini. Every operation loads the whole record file afresh, changes
-// the list of lines, writes it back crash-safely and then updates the
-// counters. Lines are raw 8-bit bytes: a line an operation does not change is
-// written back byte for byte; every line ends in CR LF.
+// the list of lines and writes it back crash-safely together with the
+// counters: a change that fails has changed neither file. Lines are raw 8-bit
+// bytes: a line an operation does not change is written back byte for byte;
+// every line ends in CR LF. Only regular files are read or written: a FIFO or
+// a device in the place of a store file is refused, never waited on.
 #pragma once
 
 #include <chrono>
@@ -98,12 +100,15 @@ std::vector<TemplateRecord> ParseTemplates(std::string_view content);
 std::vector<ColourRecord> ParseColours(std::string_view content);
 
 // Changes throw StoreError naming the file when a record file is missing or
-// cannot be written (nothing is written then), WriteError when indexes.ini
-// cannot be written (the record file is already written by then), and
-// StoreError for a field holding a line break, or "|" anywhere but in a
-// template text (nothing is written), and BusyError when another program
-// holds the stores' lock for the whole wait (nothing is written). Each change
-// holds StoreLock from its read of the record file to its write of indexes.ini.
+// cannot be written, or when indexes.ini is there but cannot be read;
+// WriteError when indexes.ini cannot be written; StoreError for a field
+// holding a line break, or "|" anywhere but in a template text; and BusyError
+// when another program holds the stores' lock for the whole wait. Whatever
+// the error, nothing is written: the record file and indexes.ini are both
+// written and flushed before either replaces the old one (counters first; a
+// kill between the two leaves the counters ahead, a gap in the ids). Each
+// change holds StoreLock from its read of the record file to its write of
+// indexes.ini.
 //
 // A hand-edited line with too few fields loads with the missing fields empty
 // and is written back unchanged by every operation that does not replace or
@@ -111,8 +116,9 @@ std::vector<ColourRecord> ParseColours(std::string_view content);
 
 // Adds a template; the name is cut to its first 100 characters (a UTF-8
 // sequence is one character). The id is the Next Index text unchanged when
-// it is a decimal integer, the decimal value of a "0x.." text; any other text
-// gives one more than the largest decimal id in the file (0 for none).
+// it is a decimal integer, the decimal value of a "0x.." text; any other text,
+// or a value that is already an id in the file, gives one more than the
+// largest decimal id in the file (0 for none), so no id is handed out twice.
 void AddTemplate(const Location& at, std::string_view name, std::string_view text);
 // Adds a custom colour; r, g, b are three-digit texts ("007").
 void AddColour(const Location& at, std::string_view name, std::string_view description, std::string_view r,
@@ -138,17 +144,21 @@ void DeleteColour(const Location& at, std::size_t position, const ColourRecord& 
 void CheckShown(const Location& at, std::size_t position, const ColourRecord& shown);
 
 // Adds many custom colours in one locked operation: one read, one write of
-// the file and of the counters; ids follow each other from the Next Index.
-// Every colour is checked before anything is written.
+// the file and of the counters; ids follow each other from the Next Index,
+// jumping past the largest id in the file where they would meet one already
+// there (as for a single colour). Every colour is checked before anything is
+// written.
 struct NewColour {
     std::string name, description, r, g, b;
 };
 void AddColours(const Location& at, const std::vector<NewColour>& colours);
 void Reindex(const Location& at, Store store);
 // Replaces the record file by an empty one and resets the counters; when the
-// file cannot be made (no database folder) the counters are still reset and
-// then StoreError is thrown.
+// file cannot be made (no database folder, a read-only one) StoreError is
+// thrown and the counters stay as they were.
 void Empty(const Location& at, Store store);
+// Missing keys (or a missing indexes.ini) read as 0; StoreError when the
+// file is there but cannot be read.
 Counters ReadCounters(const Location& at);
 
 // "dd.mm.yyyy hh:nn:ss"

@@ -186,12 +186,15 @@ TEST_F(PmxStores, ColoursEndToEnd) {
     EXPECT_EQ(run({"counters"}).out, "templates next 0\ntemplates total 0\ncolors next 2\ncolors total 1\n");
 }
 
-// A program folder pmx cannot write (here: one that is not there) sends the
-// files to the XDG folders; --dir keeps them all in its folder.
-TEST_F(PmxStores, WhereAndPerUserFilesBesideAReadOnlyProgram) {
+// A program folder without the file "portable" sends the files to the XDG
+// folders, even when it could be written (an installed copy run by root);
+// --dir keeps them all in its folder.
+TEST_F(PmxStores, WhereAndPerUserFilesBesideAnInstalledProgram) {
     ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (dir / "dat").c_str(), 1);
-    const std::string program = (dir / "missing" / "lib").string();
+    const std::string program = (dir / "lib").string();
+    fs::create_directories(fs::path(program) / "database");
+    spit(fs::path(program) / "database" / "colors.pmr", "");
     const auto user = [&](std::vector<std::string> args) {
         std::istringstream in;
         std::ostringstream out, err;
@@ -218,6 +221,12 @@ TEST_F(PmxStores, WhereAndPerUserFilesBesideAReadOnlyProgram) {
     EXPECT_EQ(slurp(fs::path(data) / "database" / "templates.pmr"), "");
     EXPECT_NE(slurp(fs::path(config) / "indexes.ini").find("custom=1"), std::string::npos);
     EXPECT_EQ(slurp(dir / "database" / "colors.pmr"), "") << "the --dir folder is untouched";
+    EXPECT_EQ(slurp(fs::path(program) / "database" / "colors.pmr"), "") << "the program folder is untouched";
+
+    // The marker file makes the same folder a portable copy.
+    spit(fs::path(program) / "portable", "");
+    EXPECT_EQ(user({"where"}).out, "program: " + program + "\nconfig: " + program + "\ndata: " + program + "\n");
+    EXPECT_EQ(user({"colors", "list"}).out, "");
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_DATA_HOME");
 }

@@ -44,7 +44,7 @@ make_program_folder() {
     src=$(dirname "$bin")
     dir=$(mktemp -d)
     cp "$bin" "$dir/"
-    for f in langs help languages.ini database; do
+    for f in langs help languages.ini database portable; do
         [ -e "$src/$f" ] && cp -r "$src/$f" "$dir/"
     done
     echo "$dir"

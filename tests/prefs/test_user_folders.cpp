@@ -1,7 +1,10 @@
 #include "prefs/user_folders.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -23,22 +26,22 @@ pm::EnvLookup Env(std::map<std::string, std::string> vars) {
 
 struct FolderCase {
     const char* what;
-    bool writable;
+    bool portable;
     std::map<std::string, std::string> env;
     const char* config;  // expected; "" means the program folder
     const char* data;
 };
 
-TEST(UserFolders, ChoosesTheFoldersByWritabilityAndTheXdgRules) {
+TEST(UserFolders, ChoosesTheFoldersByPortabilityAndTheXdgRules) {
     const fs::path program = "/opt/pigmenta";
     const FolderCase cases[] = {
-        {"writable program folder stays portable", true, {{"HOME", "/home/ann"}}, "", ""},
-        {"read-only: defaults below HOME",
+        {"portable program folder", true, {{"HOME", "/home/ann"}}, "", ""},
+        {"installed: defaults below HOME",
          false,
          {{"HOME", "/home/ann"}},
          "/home/ann/.config/pigmenta",
          "/home/ann/.local/share/pigmenta"},
-        {"read-only: XDG folders win",
+        {"installed: XDG folders win",
          false,
          {{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/dat"}},
          "/cfg/pigmenta",
@@ -56,7 +59,7 @@ TEST(UserFolders, ChoosesTheFoldersByWritabilityAndTheXdgRules) {
         {"no usable HOME: the program folder", false, {{"HOME", "relative"}}, "", ""},
     };
     for (const auto& c : cases) {
-        const pm::Folders f = pm::DecideFolders(program, c.writable, Env(c.env));
+        const pm::Folders f = pm::DecideFolders(program, c.portable, Env(c.env));
         const fs::path config = *c.config ? fs::path(c.config) : program;
         const fs::path data = *c.data ? fs::path(c.data) : program;
         EXPECT_EQ(f.program, program) << c.what;
@@ -66,20 +69,38 @@ TEST(UserFolders, ChoosesTheFoldersByWritabilityAndTheXdgRules) {
     }
 }
 
-TEST(UserFolders, TellsAWritableFolderFromAReadOnlyOne) {
+// Only the marker file decides: a folder anyone (or root) can write is not
+// portable without it, and a link to a file counts as the file.
+TEST(UserFolders, TheMarkerFileAloneMakesACopyPortable) {
     pm::test::TempDir dir;
-    EXPECT_TRUE(pm::FolderWritable(dir.path()));
-    EXPECT_FALSE(pm::FolderWritable(dir.path() / "missing"));
-    EXPECT_TRUE(fs::is_empty(dir.path())) << "the probe file is removed";
-    fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    // Root writes anywhere; for an ordinary user the folder is read-only now.
-    const bool root = pm::FolderWritable(dir.path());
-    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
-    if (!root) {
-        const pm::Folders f = pm::DecideFolders(dir.path(), Env({{"HOME", "/home/ann"}}));
-        EXPECT_FALSE(f.Portable());
-    }
+    const auto env = Env({{"HOME", "/home/ann"}});
+    EXPECT_FALSE(pm::PortableMarked(dir.path()));
+    EXPECT_FALSE(pm::DecideFolders(dir.path(), env).Portable()) << "a writable folder";
+    fs::create_directory(dir.path() / "portable");
+    EXPECT_FALSE(pm::PortableMarked(dir.path())) << "a folder named portable";
+    fs::remove(dir.path() / "portable");
+    dir.Write("marker", "");
+    fs::create_symlink("marker", dir.path() / "portable");
+    EXPECT_TRUE(pm::PortableMarked(dir.path()));
+    fs::remove(dir.path() / "portable");
+    dir.Write("portable", "");
+    EXPECT_TRUE(pm::PortableMarked(dir.path()));
+    EXPECT_EQ(pm::DecideFolders(dir.path(), env).config, dir.path());
+    EXPECT_FALSE(pm::PortableMarked(dir.path() / "missing"));
+}
+
+// Without HOME the process's environment still names the user's home, from
+// the password database, so an installed copy never falls back to its folder.
+TEST(UserFolders, AnUnsetHomeReadsAsTheUsersHomeFolder) {
+    const char* saved = std::getenv("HOME");
+    const std::string kept = saved ? saved : "";
+    ::unsetenv("HOME");
+    const auto home = pm::ProcessEnvironment()("HOME");
+    if (saved) ::setenv("HOME", kept.c_str(), 1);
+    const passwd* entry = ::getpwuid(::geteuid());
+    if (!entry) GTEST_SKIP() << "this user has no entry in the password database";
+    ASSERT_TRUE(home.has_value());
+    EXPECT_EQ(*home, entry->pw_dir);
 }
 
 TEST(UserFolders, PerUserStoresAreMadeOnTheFirstWriteAndKeptAfterwards) {

@@ -232,11 +232,11 @@ TEST_F(Stores, MissingFolderOrFileFailsNamingTheFileAndWritesNothing) {
     EXPECT_FALSE(fs::exists(at.indexes()));
     EXPECT_FALSE(fs::exists(at.dir / "database"));
 
-    // Empty still resets the counters, then reports the file it could not make.
+    // Empty reports the file it could not make and, failing, leaves the counters.
     pm::ini::WriteInteger(at.indexes(), "database", "custom", 8);
     expect_named_failure([&] { Empty(at, Store::Colors); }, colours());
-    EXPECT_EQ(index("database", "custom"), "0");
-    EXPECT_EQ(index("totals", "custom"), "0");
+    EXPECT_EQ(index("database", "custom"), "8");
+    EXPECT_EQ(index("totals", "custom"), "<none>");
     EXPECT_FALSE(fs::exists(at.dir / "database"));
 }
 
