@@ -295,6 +295,41 @@ TEST_F(Stores, TemplateNextIndexThatIsNotDecimal) {
     }
 }
 
+// Counters behind the file (indexes.ini lost or restored from a backup):
+// an add never hands out an id the file already holds.
+TEST_F(Stores, AnIdAlreadyInTheFileIsNeverHandedOutAgain) {
+    struct Case {
+        const char* name;
+        std::string file;  // colours, by id
+        std::int64_t next;
+        std::size_t added;
+        std::vector<std::string> ids;  // of the added colours
+        std::int64_t next_after;
+    } cases[] = {
+        {"counter free", "0|a\r\n9|b\r\n", 4, 2, {"4", "5"}, 6},
+        {"counter taken", "0|a\r\n1|b\r\n2|c\r\n", 0, 1, {"3"}, 4},
+        {"run into a taken id", "0|a\r\n3|b\r\nx|c\r\n", 1, 3, {"1", "2", "4"}, 5},
+        {"counters lost", "5|a\r\n7|b\r\n", 5, 2, {"8", "9"}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spit(colours(), c.file);
+        pm::ini::WriteInteger(at.indexes(), "database", "custom", c.next);
+        std::vector<NewColour> add(c.added, NewColour{"N", "", "001", "002", "003"});
+        AddColours(at, add);
+        const auto all = LoadColours(at);
+        std::vector<std::string> ids;
+        for (std::size_t i = all.size() - c.added; i < all.size(); ++i) ids.push_back(all[i].id);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(index("database", "custom"), std::to_string(c.next_after));
+    }
+    spit(templates(), "0|A|a\r\n4|B|b\r\n");
+    pm::ini::WriteString(at.indexes(), "database", "template", "004");
+    AddTemplate(at, "C", "c");
+    EXPECT_EQ(LoadTemplates(at).back().id, "5");
+    EXPECT_EQ(index("database", "template"), "6");
+}
+
 TEST_F(Stores, FieldsThatWouldBreakTheLineAreRefused) {
     EXPECT_THROW(AddTemplate(at, "a|b", "t"), StoreError);
     EXPECT_THROW(AddTemplate(at, "a", "t\r\nx"), StoreError);

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -278,6 +280,64 @@ TEST_F(Safety, WritersKilledMidWriteLeaveTheFileWholeAndNoTemporaryFile) {
     }
     pm::WriteFileAtomically(file, "0|A|a\r\n");
     EXPECT_EQ(names(file.parent_path()), (std::set<std::string>{".templates.pmr.lock", "colors.pmr", "templates.pmr"}));
+}
+
+// Importers killed at many moments: the counters never fall behind the file,
+// so no id is ever in the file twice, and the next add repeats none.
+TEST_F(Safety, ImportersKilledAtAnyMomentLeaveNoIdTwice) {
+    std::vector<NewColour> batch;
+    for (int i = 0; i < 200; ++i) batch.push_back({"C" + std::to_string(i), "", "001", "002", "003"});
+    const auto check = [&](const std::string& when) {
+        std::set<std::string> ids;
+        std::int64_t top = -1;
+        for (const auto& r : LoadColours(at)) {
+            EXPECT_TRUE(ids.insert(r.id).second) << when << ": id " << r.id << " twice";
+            top = std::max<std::int64_t>(top, std::stoll(r.id));
+        }
+        EXPECT_GT(ReadCounters(at).custom_next, top) << when;
+    };
+    for (int kill = 0; kill < 12; ++kill) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) AddColours(at, batch);
+        }
+        // Different moments of the change; not a measurement.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 + 5 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        check("kill " + std::to_string(kill));
+    }
+    AddColour(at, "After", "", "001", "002", "003");
+    check("after");
+}
+
+// A lock file removed and made again while a writer waits on the old one:
+// that writer must not take the old file's lock while another holds the new.
+TEST_F(Safety, ALockFileReplacedWhileWaitingIsTakenAgain) {
+    const fs::path lock = at.lock();
+    auto first = std::make_unique<OtherHolder>(lock);
+    ASSERT_TRUE(first->held());
+    const pid_t waiter = ::fork();
+    if (waiter == 0) {
+        // Only the parent may keep the first holder going.
+        for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+        try {
+            const pm::FileLock taken(lock, "stores", 1000ms);
+            ::_exit(0);
+        } catch (const pm::BusyError&) {
+            ::_exit(3);
+        }
+    }
+    std::this_thread::sleep_for(100ms);  // the waiter has opened the old file
+    fs::remove(lock);
+    const int second = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_EQ(::flock(second, LOCK_EX), 0);
+    first.reset();  // the old file's lock is free now
+    int status = 0;
+    ASSERT_EQ(::waitpid(waiter, &status, 0), waiter);
+    ::close(second);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the waiter got in beside the new file's holder";
 }
 
 TEST_F(Safety, WritingThroughASymlinkChangesItsTargetAndKeepsTheLink) {
