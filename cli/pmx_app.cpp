@@ -110,9 +110,10 @@ std::string program_help() {
            "       pmx help COMMAND     (or pmx COMMAND --help)\n\n"
         << kFormats
         << "The store commands work on the window's files: database/templates.pmr,\n"
-           "database/colors.pmr and indexes.ini beside pmx when that folder is writable,\n"
-           "else in ~/.local/share/pigmenta and ~/.config/pigmenta (XDG_DATA_HOME,\n"
-           "XDG_CONFIG_HOME); `pmx where` prints them. --dir DIR keeps them all in DIR.\n"
+           "database/colors.pmr and indexes.ini beside pmx when a file named `portable`\n"
+           "lies there, else in ~/.local/share/pigmenta and ~/.config/pigmenta\n"
+           "(XDG_DATA_HOME, XDG_CONFIG_HOME); `pmx where` prints them. --dir DIR keeps\n"
+           "them all in DIR.\n"
         << kPositions << "\nCommands:\n";
     for (const Command* c : leaves()) {
         out << "  " << synopsis(*c) << "\n      " << c->summary << '\n';

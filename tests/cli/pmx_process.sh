@@ -62,4 +62,13 @@ printf 'rgb 1 2 3\nbad\ncmyk 0 0 0 100\n' | "$pmx" convert --batch --json 2>/dev
     json_ok lines 'assert ("error" in v) == (line.find("error") >= 0)'
 check "batch json lines" $? 0
 check "batch json line count" "$(printf 'rgb 1 2 3\nbad\n' | "$pmx" convert --batch --json 2>/dev/null | wc -l)" 2
+
+# An export to what is no regular file writes into it, as a shell's > would.
+check "export to /dev/stdout" "$("$pmx" --dir "$dir" colors export gpl /dev/stdout | head -1)" "GIMP Palette"
+mkfifo "$dir/pipe"
+cat "$dir/pipe" >"$dir/from-pipe" &
+"$pmx" --dir "$dir" colors export css "$dir/pipe"; check "export to a FIFO status" $? 0
+wait
+check "export to a FIFO" "$(grep -c -- '--sky' "$dir/from-pipe")" 1
+check "the FIFO stays one, no lock beside it" "$([ -p "$dir/pipe" ] && ls -A "$dir" | grep -c lock)" 0
 exit $fail

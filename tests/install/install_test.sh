@@ -40,6 +40,15 @@ done
 check '[ -f "$prefix/share/bash-completion/completions/pmx" ] && [ -f "$prefix/share/zsh/site-functions/_pmx" ]' \
     "bash and zsh completion"
 
+# An installed copy is no portable one: its files go to the user's folders,
+# however writable its own folder is; a file "portable" beside it, made by
+# the user, keeps them there.
+home="$prefix/home"
+check '[ ! -e "$prog/portable" ]' "no portable marker installed"
+check '[ "$(HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= "$prog/pmx" where | sed -n 2p)" = "config: $home/.config/pigmenta" ]' \
+    "the installed copy keeps the user's files in the home folder"
+: >"$prog/portable"
+
 # The launcher finds the program folder through the link, from any folder.
 printf '0|Mine|#%%R\r\n' > "$prog/database/templates.pmr"
 check '(cd / && "$prefix/bin/pmx" templates list | grep -q Mine)' "pmx finds its program folder through the launcher"

@@ -54,7 +54,12 @@ check '[ "$(as_user "$pmx" where)" = "$(printf "program: %s\nconfig: %s\ndata: %
 check 'as_user "$pmx" templates list >"$work/list" && [ ! -s "$work/list" ]' "a new user's templates list is empty and exits 0"
 check 'as_user "$pmx" colors add Sky "Page header" rgb 135 206 235' "pmx adds a colour"
 check 'grep -q "^0|Sky|Page header|135|206|235" "$home/.local/share/pigmenta/database/colors.pmr"' "the colour lands in the user's data folder"
+# Root may write the program folder, yet its files go to its own home too.
+check '[ ! -e "$prog/portable" ]' "the package has no portable marker"
+check 'HOME="$work/roothome" XDG_CONFIG_HOME= XDG_DATA_HOME= "$pmx" colors add Root "" rgb 1 2 3 && grep -q "|Root|" "$work/roothome/.local/share/pigmenta/database/colors.pmr"' \
+    "root's colour lands in root's home"
 check '[ ! -e "$prog/database/colors.pmr" ] || [ ! -s "$prog/database/colors.pmr" ]' "the program folder is untouched"
+check '[ ! -e "$prog/indexes.ini" ] && [ ! -e "$prog/database/.store.lock" ]' "no counters or lock files beside the program"
 
 # The window: saving the workspace on exit, as the settings ask.
 printf '[workspace]\nauto=1\nconfirm=0\n[languages]\nactive=1\n' >"$home/.config/pigmenta/settings.ini"

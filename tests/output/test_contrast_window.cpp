@@ -20,8 +20,8 @@
 #include "gui/qt_text.h"
 #include "picker/pick_history.h"
 #include "picker/pick_text.h"
-#include "prefs/settings.h"
 #include "tests/main/templates_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
     void WriteColours(const std::string& records) const {
         std::ofstream(folder.file().parent_path() / "colors.pmr", std::ios::binary | std::ios::trunc) << records;
     }
-    static std::filesystem::path Picks() { return pm::PickHistoryFile(pm::SettingsFile(pm::gui::ProgramDir())); }
+    static std::filesystem::path Picks() { return pm::PickHistoryFile(pm::gui::SettingsFile()); }
 };
 
 const char* const kPass = "\u2713 Pass";
@@ -131,6 +131,20 @@ TEST_F(ContrastWindow, BackgroundFromTextFromTheListAndFromTheLastPick) {
     EXPECT_EQ(contrast.Background(), (Rgb8{240, 230, 220}));
     EXPECT_EQ(contrast.CT_Back->text(), QStringLiteral("#f0e6dc"));
     EXPECT_EQ(contrast.CT_Status->text(), QString());
+}
+
+// An installed copy: the picks lie in the config folder, not the program folder.
+TEST_F(ContrastWindow, PickedReadsThePicksOfTheConfigFolder) {
+    pm::test::TempDir home;
+    const pm::Folders installed{home.path() / "lib", home.path() / "config", home.path() / "data"};
+    std::filesystem::create_directories(installed.program);
+    std::filesystem::create_directories(installed.config);
+    home.Write("lib/picks.txt", "0A141E\n");  // not the one to read
+    pm::gui::SetAppFolders(installed);
+    pm::AddPick(pm::PickHistoryFile(installed.Settings()), pm::PixelFromRgb(240, 230, 220));
+    contrast.ShowBeside();
+    contrast.CT_Picked->click();
+    EXPECT_EQ(contrast.Background(), (Rgb8{240, 230, 220}));
 }
 
 TEST_F(ContrastWindow, TextThatIsNoColourIsNamedAndKeepsTheBackground) {

@@ -20,6 +20,7 @@
 #include "prefs/ini_file.h"
 #include "tests/picker/picker_fixture.h"
 #include "tests/support/fake_seams.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -216,6 +217,27 @@ TEST_F(QuickPick, CopyAfterPickingPutsTheChosenNotationOnTheClipboard) {
     // A fresh window reads the setting back.
     Open();
     EXPECT_EQ(picker->PI_Copy->currentIndex(), 1);
+}
+
+// An installed copy: options and picks go to the config folder, made at the
+// first write, and are read back from there; the program folder stays as it is.
+TEST_F(QuickPick, OptionsAndPicksOfAnInstalledCopyLiveInTheConfigFolder) {
+    pm::test::TempDir home;
+    const pm::Folders installed{folder.dir(), home.path() / "config" / "pigmenta", home.path() / "data" / "pigmenta"};
+    pm::gui::SetAppFolders(installed);
+    Open();
+    picker->PI_Copy->setCurrentIndex(5);
+    Click();
+    QTest::keyClick(picker->PI_Pick, Qt::Key_Return);
+    EXPECT_EQ(pm::ini::ReadInteger(installed.Settings(), "picker", "copy", -1), 5);
+    EXPECT_EQ(pm::LoadPickHistory(pm::PickHistoryFile(installed.Settings())),
+              (std::vector<std::uint32_t>{pm::PixelFromRgb(50, 60, 100)}));
+    EXPECT_FALSE(std::filesystem::exists(folder.dir() / "settings.ini"));
+    EXPECT_FALSE(std::filesystem::exists(HistoryFile()));
+    Open();
+    EXPECT_EQ(picker->PI_Copy->currentIndex(), 5);
+    EXPECT_FALSE(picker->PI_History[0]->isHidden());
+    EXPECT_EQ(picker->PI_History[0]->BrushColor(), QColor(50, 60, 100));
 }
 
 TEST_F(QuickPick, HistorySwatchesShowTheLastPicksAndAClickUsesOne) {

@@ -62,7 +62,8 @@ public:
               const int fd = ::open(fifo.c_str(), O_RDONLY);
               char buffer[4096];
               ssize_t n = 0;
-              while (fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0) got_.append(buffer, static_cast<std::size_t>(n));
+              while (fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+                  got_.append(buffer, static_cast<std::size_t>(n));
               if (fd >= 0) ::close(fd);
           }) {}
     std::string Got() {
@@ -147,25 +148,36 @@ TEST_F(ProgramFiles, AFileThatIsNoRegularFileIsRefusedWithoutWaitingAndStays) {
     const bool devices = make_device(other / "null", 3);
     struct Case {
         const char* name;
-        fs::path file;          // made a FIFO (or a link to `points`)
-        fs::path points;        // empty: a FIFO in place
-        const char* reason;     // what the message ends in
+        fs::path file;       // made a FIFO (or a link to `points`)
+        fs::path points;     // empty: a FIFO in place
+        const char* reason;  // what the message ends in
         std::function<void()> change;
     } cases[] = {
         {"colors.pmr, list", at.records(Store::Colors), {}, "not a regular file", [&] { LoadColours(at); }},
-        {"colors.pmr, add", at.records(Store::Colors), {}, "not a regular file",
+        {"colors.pmr, add",
+         at.records(Store::Colors),
+         {},
+         "not a regular file",
          [&] { AddColour(at, "N", "", "001", "002", "003"); }},
-        {"templates.pmr, empty", at.records(Store::Templates), {}, "not a regular file",
+        {"templates.pmr, empty",
+         at.records(Store::Templates),
+         {},
+         "not a regular file",
          [&] { Empty(at, Store::Templates); }},
         {"indexes.ini, add", at.indexes(), {}, "not a regular file", [&] { AddTemplate(at, "N", "n"); }},
         {"indexes.ini, counters", at.indexes(), {}, "not a regular file", [&] { ReadCounters(at); }},
         {"indexes.ini, reindex", at.indexes(), {}, "not a regular file", [&] { Reindex(at, Store::Colors); }},
         {"indexes.ini linked to a device", at.indexes(), other / "null", "not a regular file",
          [&] { DeleteRecord(at, Store::Colors, 0); }},
-        {"settings.ini, write", at.dir / "settings.ini", {}, "not a regular file",
+        {"settings.ini, write",
+         at.dir / "settings.ini",
+         {},
+         "not a regular file",
          [&] { pm::ini::WriteBool(at.dir / "settings.ini", "other", "exit", true); }},
         {"colors.pmr as a folder", at.records(Store::Colors), other, "Is a directory",
-         [&] { AddColours(at, {{"N", "", "001", "002", "003"}}); }},
+         [&] {
+             AddColours(at, {{"N", "", "001", "002", "003"}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,8 +300,7 @@ TEST_F(SmallDisk, AChangeOnAFullDiskChangesBothFilesOrNeither) {
         spit(at.indexes(), "[database]\r\ntemplate=1\r\ncustom=50\r\n[totals]\r\ntemplate=1\r\ncustom=50\r\n");
     };
     const auto state = [](const Location& at) {
-        return slurp(at.records(Store::Colors)) + "/" + slurp(at.records(Store::Templates)) + "/" +
-               slurp(at.indexes());
+        return slurp(at.records(Store::Colors)) + "/" + slurp(at.records(Store::Templates)) + "/" + slurp(at.indexes());
     };
     struct Case {
         const char* name;
