@@ -12,10 +12,12 @@
 // comments, blank lines) byte for byte, appends a new key at the end of its
 // section and a new section at the end of the file, and replaces the file
 // crash-safely (WriteFileAtomically: through a symbolic link to its target,
-// owner and mode kept). A write holds the file's lock (FileLock::ForFile)
-// from its read to its write; BusyError when another program holds it too
-// long. A failed write throws WriteError("Unable to write to <path>") and
-// leaves the old file.
+// owner and mode kept). A write holds the file's lock (LockForChange) from
+// its read to its write; BusyError when another program holds it too long.
+// A failed write throws WriteError("Unable to write to <path>", with the
+// system's reason) and leaves the old file. A FIFO, a device or a folder in
+// the file's place reads as a missing file, without waiting on it, and a
+// write to it is refused ("not a regular file").
 #pragma once
 
 #include <cstdint>

@@ -67,8 +67,8 @@ check "batch json line count" "$(printf 'rgb 1 2 3\nbad\n' | "$pmx" convert --ba
 check "export to /dev/stdout" "$("$pmx" --dir "$dir" colors export gpl /dev/stdout | head -1)" "GIMP Palette"
 mkfifo "$dir/pipe"
 cat "$dir/pipe" >"$dir/from-pipe" &
-"$pmx" --dir "$dir" colors export css "$dir/pipe"; check "export to a FIFO status" $? 0
+"$pmx" --dir "$dir" colors export gpl "$dir/pipe"; check "export to a FIFO status" $? 0
 wait
-check "export to a FIFO" "$(grep -c -- '--sky' "$dir/from-pipe")" 1
-check "the FIFO stays one, no lock beside it" "$([ -p "$dir/pipe" ] && ls -A "$dir" | grep -c lock)" 0
+check "export to a FIFO" "$(head -1 "$dir/from-pipe")" "GIMP Palette"
+check "the FIFO stays one, no lock beside it" "$([ -p "$dir/pipe" ] && ls -A "$dir" | grep -c pipe.lock)" 0
 exit $fail

@@ -288,6 +288,7 @@ TEST_F(PmxStores, MissingStoreNamesTheFile) {
 }
 
 TEST_F(PmxStores, DefaultFolderIsTheOneGivenToRun) {
+    spit(dir / "portable", "");  // a portable copy keeps its stores beside pmx
     EXPECT_EQ(pmx({"templates", "add", "A", "a"}, "", dir.string()).status, 0);
     EXPECT_EQ(slurp(dir / "database" / "templates.pmr"), "0|A|a\r\n");
 }

@@ -101,7 +101,8 @@ TEST_F(TemplatePanel, QuickAddStoresTheWorkTemplateAndEmptiesTheSlots) {
     AnswerName(QStringLiteral("Red"), true, &opened);
     main.TO_Quick->click();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(folder.Read(), "0|Hex|#%R%G%B\r\n0|Red|%r\r\n");
+    // No indexes.ini: the id 0 is in the file already, so the next one is used.
+    EXPECT_EQ(folder.Read(), "0|Hex|#%R%G%B\r\n1|Red|%r\r\n");
     ExpectNothingChosen(2);
     EXPECT_EQ(main.TO_Code->text(), QStringLiteral("%r"));
     EXPECT_TRUE(seams.messages.shown.isEmpty());

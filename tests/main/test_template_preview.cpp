@@ -71,7 +71,8 @@ TEST_F(TemplatePreview, AddStoresTheEditedTextUnderTheTypedName) {
     preview.PR_Templ->setText(QStringLiteral("x%r"));
     AnswerName(QStringLiteral("N|m"), true);
     preview.BT_Add->click();
-    EXPECT_EQ(folder.Read(), "0|Hex|#%R%G%B\r\n0|Nm|x%r\r\n");
+    // No indexes.ini: the id 0 is in the file already, so the next one is used.
+    EXPECT_EQ(folder.Read(), "0|Hex|#%R%G%B\r\n1|Nm|x%r\r\n");
     EXPECT_EQ(preview.EX_List->topLevelItemCount(), 2);
 
     // Cancel stores nothing; an empty name and text are stored as they are.
@@ -80,7 +81,7 @@ TEST_F(TemplatePreview, AddStoresTheEditedTextUnderTheTypedName) {
     preview.PR_Templ->clear();
     AnswerName(QString(), true);
     preview.BT_Add->click();
-    EXPECT_EQ(folder.Read(), "0|Hex|#%R%G%B\r\n0|Nm|x%r\r\n1||\r\n");
+    EXPECT_EQ(folder.Read(), "0|Hex|#%R%G%B\r\n1|Nm|x%r\r\n2||\r\n");
 }
 
 struct StoreCase {
