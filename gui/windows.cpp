@@ -1,7 +1,11 @@
 #include "gui/windows.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
@@ -54,6 +58,56 @@ void CentreOnMainWindow(QWidget* window) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(around.center());
     window->move(frame.topLeft());
+}
+
+void FitToScreen(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = window->screen();
+    if (!screen) return;
+    const QRect a = screen->availableGeometry();
+    const bool resizable = window->minimumSize() != window->maximumSize();
+    const pm::ScreenRect fit = pm::FitWindow({frame.x(), frame.y(), frame.width(), frame.height()},
+                                             {a.x(), a.y(), a.width(), a.height()}, resizable);
+    if (fit.width != frame.width() || fit.height != frame.height())
+        window->resize(window->width() - (frame.width() - fit.width), window->height() - (frame.height() - fit.height));
+    if (fit.left != frame.x() || fit.top != frame.y()) PlaceFrame(window, QPoint(fit.left, fit.top));
+}
+
+namespace {
+
+class FitWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            // The program's own framed windows; not the loupe or a full-screen still picture.
+            if (w->isWindow() && w->objectName().startsWith(QLatin1String("pmx_")) &&
+                !(w->windowFlags() & Qt::FramelessWindowHint) && !w->isFullScreen() && !w->isMaximized())
+                // After the window's own showing has placed it.
+                QMetaObject::invokeMethod(
+                    w, [w] { FitToScreen(w); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void FitWindowsWhenShown() {
+    static FitWatcher* watcher = nullptr;
+    if (watcher != nullptr) return;
+    watcher = new FitWatcher(qApp);
+    qApp->installEventFilter(watcher);
+}
+
+void CloseOnEscape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 }  // namespace pm::gui

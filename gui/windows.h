@@ -60,4 +60,13 @@ void PlaceFrameOnScreen(QWidget* window, std::int64_t left, std::int64_t top);
 // hidden): the small windows are not its children, so nothing else would.
 void CentreOnMainWindow(QWidget* window);
 
+// From now on every window of the program is fitted, once shown and placed,
+// to the free area of the screen it opens on (shrunk where it may be, moved
+// in); a window that fits is left where it is.
+void FitWindowsWhenShown();
+void FitToScreen(QWidget* window);
+
+// Escape closes `window`, as it closes the dialog windows.
+void CloseOnEscape(QWidget* window);
+
 }  // namespace pm::gui

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -15,6 +16,8 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/windows.h"
+#include "prefs/message_texts.h"
 
 using pm::gui::ToQ;
 
@@ -47,6 +50,12 @@ Tpmx_help::Tpmx_help(QWidget* parent) : QWidget(parent, Qt::Window) {
     // mail addresses through the opener seam.
     HL_Browser->setOpenLinks(false);
     HL_Browser->setOpenExternalLinks(false);
+    HL_Close = new QPushButton(this);
+    HL_Close->setObjectName(QStringLiteral("HL_Close"));
+    HL_Close->setAutoDefault(false);
+    HL_Close->setText(ToQ(pm::MessageTexts().Get(pm::kCloseKey)));
+    connect(HL_Close, &QPushButton::clicked, this, &QWidget::close);
+    pm::gui::CloseOnEscape(this);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(HL_Back);
@@ -56,6 +65,10 @@ Tpmx_help::Tpmx_help(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(HL_Browser, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(HL_Close);
+    layout->addLayout(foot);
 
     HL_Back->setEnabled(false);
     HL_Forward->setEnabled(false);
@@ -77,6 +90,12 @@ void Tpmx_help::OpenContents(const std::filesystem::path& index) {
     }
     HL_Browser->clearHistory();
     HL_Browser->setPlainText(QStringLiteral("Help not found.\n\nThe help book was looked for at:\n") + PathText(index));
+}
+
+void Tpmx_help::showEvent(QShowEvent* event) {
+    // Made once per run: the language may have changed since.
+    HL_Close->setText(ToQ(pm::MessageTexts().Get(pm::kCloseKey)));
+    QWidget::showEvent(event);
 }
 
 void Tpmx_help::HL_ContentsClick() {

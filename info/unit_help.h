@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+class QPushButton;
 class QTextBrowser;
 class QToolButton;
 class QUrl;
@@ -21,6 +22,7 @@ public:
     QToolButton* HL_Forward = nullptr;
     QToolButton* HL_Contents = nullptr;
     QTextBrowser* HL_Browser = nullptr;
+    QPushButton* HL_Close = nullptr;  // Escape does the same
 
     // Opens the book's contents page `index`; a missing page shows a plain
     // "help not found" page naming the path.
@@ -29,6 +31,9 @@ public:
 
 public slots:
     void HL_ContentsClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Follow(const QUrl& url);

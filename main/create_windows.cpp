@@ -21,6 +21,7 @@ namespace pm::gui {
 
 void CreateWindows() {
     NameWindowsWhenShown();
+    FitWindowsWhenShown();
     Windows& w = windows();
     // The fixed order of creation; the main window comes first so that its
     // creation step runs before any other window exists.

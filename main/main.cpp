@@ -18,12 +18,15 @@ int main(int argc, char** argv) {
     pm::gui::SingleInstance instance(pm::gui::InstanceBusName(QStringLiteral(PIGMENTA_APP_ID),
                                                               QString::fromStdString(folders.config.string()),
                                                               QString::fromStdString(folders.data.string())));
-    if (!instance.Claim()) return 0;
+    const QStringList args = QApplication::arguments();
+    const bool pickOnly = args.contains(QStringLiteral("--pick"));
+    // A pick from a shortcut picks in this process, beside a running window:
+    // it shows no main window, so it neither claims nor hands over the instance.
+    if (!pickOnly && !instance.Claim()) return 0;
     QApplication::setFont(pm::gui::ProgramFont());
     pm::gui::CreateWindows();
     QApplication::setWindowIcon(pm::gui::windows().pmx_main->windowIcon());
-    const QStringList args = QApplication::arguments();
-    if (args.contains(QStringLiteral("--pick"))) {
+    if (pickOnly) {
         pm::gui::PickOnlyOptions pick;
         pick.copy = !args.contains(QStringLiteral("--no-copy"));
         pick.waitOnNotice = !args.contains(QStringLiteral("--no-wait"));

@@ -103,6 +103,7 @@ bool SameRecord(const pm::store::ColourRecord& a, const pm::store::ColourRecord&
 }  // namespace
 
 Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    pm::gui::CloseOnEscape(this);
     setObjectName(QStringLiteral("pmx_contrast"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Contrast"));

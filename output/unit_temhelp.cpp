@@ -61,6 +61,7 @@ void AddRow(QTreeWidget* list, std::string_view symbol, std::string_view meaning
 }  // namespace
 
 Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    pm::gui::CloseOnEscape(this);
     LoadTemplateIcons();
     setObjectName(QStringLiteral("pmx_temhelp"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

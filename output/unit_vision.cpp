@@ -55,6 +55,7 @@ QString Named(const pm::store::ColourRecord& record) {
 }  // namespace
 
 Tpmx_vision::Tpmx_vision(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    pm::gui::CloseOnEscape(this);
     setObjectName(QStringLiteral("pmx_vision"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Vision Check"));

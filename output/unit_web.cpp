@@ -52,6 +52,7 @@ pm::css::Rgb8 CurrentRgb(const pm::gui::MainWindowLink& main) {
 }  // namespace
 
 Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    pm::gui::CloseOnEscape(this);
     setObjectName(QStringLiteral("pmx_web"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Web Colors"));

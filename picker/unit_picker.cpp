@@ -91,7 +91,8 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     PI_Back->hide();
     PI_Pick = MakePictureButton(this, "PI_Pick", QPixmap());
     PI_Pick->setToolTip(QStringLiteral("Click And Hold To Pick Color"));
-    PI_Pick->setFocusPolicy(Qt::NoFocus);
+    // Reachable with Tab; Space on it starts the quick road.
+    PI_Pick->setFocusPolicy(Qt::StrongFocus);
     PI_Pick->installEventFilter(this);
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("R:"), QRect(64, 8, 24, 13), Qt::red, false);
@@ -123,6 +124,10 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     Button2 = new QPushButton(QStringLiteral("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(6, 72, 75, 25);
+    // Save holds the default-button frame whenever the focus is not on a
+    // push button, so Enter after a pick saves and never cancels.
+    Button1->setDefault(true);
+    setTabOrder(PI_Pick, Button1);
     setTabOrder(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &Tpmx_picker::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tpmx_picker::Button2Click);
@@ -297,6 +302,17 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     switch (event->type()) {
+        case QEvent::KeyPress:
+            // Space on the eyedropper is its click; Enter stays Save's, so a
+            // taken colour is saved with the Enter that follows.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+                if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) StartQuickPick();
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) return true;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             pressAt_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();

@@ -141,6 +141,14 @@ void TX11Sampler::HideLoupe() {
     loupeMapped_ = false;
 }
 
+bool TX11Sampler::MovePointer(QPoint delta) {
+    if (!conn_) return false;
+    xcb_warp_pointer(conn_, XCB_NONE, XCB_NONE, 0, 0, 0, 0, static_cast<std::int16_t>(delta.x()),
+                     static_cast<std::int16_t>(delta.y()));
+    xcb_flush(conn_);
+    return true;
+}
+
 bool TX11Sampler::Pointer(QPoint& at, std::size_t& screen) {
     // Ask the screen that held the pointer last time first: one round trip in
     // the usual case, the others only when the pointer moved to another screen.

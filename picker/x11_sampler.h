@@ -31,6 +31,9 @@ public:
     // filling it is three requests and no reply.
     bool ShowLoupe(const QImage& picture, QPoint topLeft) override;
     void HideLoupe() override;
+    // A relative warp on the server: root coordinates are device pixels, so a
+    // step is one screen pixel at every scale factor.
+    bool MovePointer(QPoint delta) override;
 
 private:
     struct Screen {

@@ -195,6 +195,7 @@ std::vector<KeyTable> BuildTables() {
              {"line-07-10", "No desktop portal can give a color here.", "", {Caption(kPicker, "PI_NoPortal")}},
              {"line-07-11", "The desktop portal could not pick a color.", "", {Caption(kPicker, "PI_PortalFailed")}},
              {"line-07-12", "Loupe shows", ":", {Caption(kPicker, "PI_Vision_Label")}},
+             {"line-07-18", "Eyedropper: pick a color from the screen", "", {Name(kPicker, "PI_Pick")}},
              {kVisionNameKeys[0], EnglishMessage(kVisionNameKeys[0]), "", {Item(kPicker, "PI_Vision", 0)}},
              {kVisionNameKeys[1],
               EnglishMessage(kVisionNameKeys[1]),

@@ -47,6 +47,7 @@ const std::vector<MessageKey>& MessageKeys() {
         {kYesKey, "Yes"},
         {kNoKey, "No"},
         {kOkKey, "OK"},
+        {kCloseKey, "Close"},
     };
     return keys;
 }

@@ -22,7 +22,8 @@ const std::vector<MessageKey>& MessageKeys();
 // The captions of the message box buttons.
 inline constexpr std::string_view kYesKey = "line-04";
 inline constexpr std::string_view kNoKey = "line-05";
-inline constexpr std::string_view kOkKey = "line-02";  // the name windows' OK too
+inline constexpr std::string_view kOkKey = "line-02";     // the name windows' OK too
+inline constexpr std::string_view kCloseKey = "line-00";  // the help window's Close too
 // The picker's word when no colour portal answered.
 inline constexpr std::string_view kNoPortalKey = "dialog-22";
 

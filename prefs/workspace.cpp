@@ -79,4 +79,19 @@ ScreenPoint PlaceWindow(std::int64_t left, std::int64_t top, int width, int heig
     return {fit(p.x, s.left, s.width, width), fit(p.y, s.top, s.height, height)};
 }
 
+ScreenRect FitWindow(ScreenRect frame, const ScreenRect& area, bool resizable) {
+    if (area.width <= 0 || area.height <= 0) return frame;
+    if (resizable) {
+        frame.width = std::min(frame.width, area.width);
+        frame.height = std::min(frame.height, area.height);
+    }
+    const auto in = [](int v, int lo, int span, int size) {
+        const std::int64_t hi = std::max<std::int64_t>(lo, std::int64_t{lo} + span - size);
+        return static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
+    };
+    frame.left = in(frame.left, area.left, area.width, frame.width);
+    frame.top = in(frame.top, area.top, area.height, frame.height);
+    return frame;
+}
+
 }  // namespace pm

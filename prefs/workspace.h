@@ -55,4 +55,9 @@ struct ScreenPoint {
 ScreenPoint PlaceWindow(std::int64_t left, std::int64_t top, int width, int height,
                         const std::vector<ScreenRect>& screens);
 
+// A window's frame made to fit the screen area it opens on: a resizable
+// window larger than the area shrinks to it, then the frame moves in so that
+// as much of it as possible lies inside, its top-left corner first.
+ScreenRect FitWindow(ScreenRect frame, const ScreenRect& area, bool resizable);
+
 }  // namespace pm

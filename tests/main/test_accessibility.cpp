@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -142,6 +144,7 @@ TEST_F(Access, NamesComeFromWhatTheWindowShowsAndFollowTheLanguage) {
                  {"pmx_main", "CC_Color", "Click To Select Color", "Color Conversion"},
                  {"pmx_main", "PB_List", "Custom Colors", ""},
                  {"pmx_picker", "PI_Copy", "Nothing", "Copy after picking"},
+                 {"pmx_picker", "PI_Pick", "Eyedropper: pick a color from the screen", "Click And Hold To Pick Color"},
                  {"pmx_web", "WB_Hex_Button", "Copy Hex", "Copy Output"},
                  {"pmx_custom", "CC_Desc", "Color Description", ""},
                  {"pmx_base", "DS_Color_Clear", "Empty", "Custom Colors"},
@@ -157,6 +160,8 @@ TEST_F(Access, NamesComeFromWhatTheWindowShowsAndFollowTheLanguage) {
          {"pmx_main", "SB_Settings", "Einstellungen", "Einstellungen"},
          {"pmx_main", "PB_List", "Eigene Farben", ""},
          {"pmx_picker", "PI_Copy", "Nichts", "Nach dem Aufnehmen kopieren"},
+         {"pmx_picker", "PI_Pick", "Pipette: eine Farbe vom Bildschirm aufnehmen",
+          "Klicken und halten, um eine Farbe aufzunehmen"},
          {"pmx_custom", "CC_Desc", "Farbbeschreibung", ""},
          {"pmx_base", "DS_Color_Clear", "Leeren", "Eigene Farben"}},
         "Deutsch");
@@ -190,6 +195,49 @@ TEST_F(Access, F1OpensTheHelpAsTheHelpButtonDoes) {
     Tpmx_help* help = pm::gui::HelpWindow();
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(seams.messages.shown.isEmpty());
+}
+
+TEST_F(Access, EscapeClosesTheToolWindowsAndHelpHasAClose) {
+    QTest::keyClick(main, Qt::Key_F1);
+    for (const char* form : {"pmx_help", "pmx_web", "pmx_contrast", "pmx_vision", "pmx_temhelp"}) {
+        QWidget* w = nullptr;
+        for (QWidget* top : Windows())
+            if (top->objectName() == QLatin1String(form)) w = top;
+        ASSERT_NE(w, nullptr) << form;
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << form;
+        QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << form;
+    }
+    Tpmx_help* help = pm::gui::HelpWindow();
+    help->show();
+    ASSERT_NE(help->HL_Close, nullptr);
+    EXPECT_EQ(help->HL_Close->text(), QStringLiteral("Close"));
+    help->HL_Close->click();
+    EXPECT_FALSE(help->isVisible());
+    main->Language(2);
+    help->show();
+    EXPECT_EQ(help->HL_Close->text(), QStringLiteral("Schlie\u00DFen"));
+}
+
+TEST_F(Access, WindowsShownLargerThanTheScreenOrBesideItAreFittedToIt) {
+    QTest::keyClick(main, Qt::Key_F1);
+    Tpmx_help* help = pm::gui::HelpWindow();
+    const QRect area = help->screen()->availableGeometry();
+    // The help window may shrink; the fixed symbols window is only moved in.
+    help->hide();
+    help->resize(area.width() + 300, area.height() + 200);
+    help->move(area.topLeft() + QPoint(50, 50));
+    QWidget* symbols = Control("pmx_temhelp", "TC_List_Common")->window();
+    symbols->move(area.right() - 20, area.bottom() - 20);
+    for (QWidget* w : {static_cast<QWidget*>(help), symbols}) {
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(symbols->size(), QSize(281, 208));
 }
 
 TEST_F(Access, CtrlQExitsThroughTheExitButtonsQuestion) {

@@ -286,4 +286,48 @@ TEST_F(QuickPick, WithoutAColourPickTheScreenshotIsPickedFromFullScreen) {
     }
 }
 
+TEST_F(QuickPick, EnterAfterAPickSavesWhereverTheFocusIsNotOnAButton) {
+    // Enter while picking takes the colour and reaches no button; the next
+    // Enter is Save's, with the focus on the eyedropper or in either list.
+    for (QWidget* (*focus)(Tpmx_picker&) :
+         {+[](Tpmx_picker& p) -> QWidget* { return p.PI_Pick; }, +[](Tpmx_picker& p) -> QWidget* { return p.PI_Copy; },
+          +[](Tpmx_picker& p) -> QWidget* { return p.PI_Average; }}) {
+        Open();
+        picker->show();
+        Click();
+        ASSERT_TRUE(picker->Quick);
+        QTest::keyClick(picker->PI_Pick, Qt::Key_Return);
+        ASSERT_TRUE(taken);
+        EXPECT_TRUE(picker->isVisible()) << "the taking Enter reached a button";
+        QWidget* w = focus(*picker);
+        w->setFocus();
+        EXPECT_TRUE(picker->Button1->isDefault()) << w->objectName().toStdString();
+        EXPECT_FALSE(picker->Button2->isDefault()) << w->objectName().toStdString();
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_FALSE(picker->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(picker->result(), QDialog::Accepted) << w->objectName().toStdString();
+        taken = finished = false;
+    }
+}
+
+TEST_F(QuickPick, TheEyedropperIsReachedWithTabAndStartedWithSpace) {
+    Open();
+    picker->show();
+    EXPECT_EQ(picker->PI_Pick->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    // Tab goes on from the eyedropper to Save.
+    QWidget* next = picker->PI_Pick->nextInFocusChain();
+    while (next && (!(next->focusPolicy() & Qt::TabFocus) || next->isHidden())) next = next->nextInFocusChain();
+    EXPECT_EQ(next, picker->Button1);
+    picker->PI_Pick->setFocus();
+    QTest::keyClick(picker->PI_Pick, Qt::Key_Space);
+    ASSERT_TRUE(picker->Quick);
+    QTest::keyClick(picker->PI_Pick, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(picker->PI_Pick, Qt::Key_Down);
+    EXPECT_EQ(sampling.fake->pointer, QPoint(60, 61));
+    QTest::keyClick(picker->PI_Pick, Qt::Key_Escape);
+    EXPECT_FALSE(picker->Quick);
+    EXPECT_TRUE(finished && !taken);
+    EXPECT_TRUE(picker->isVisible()) << "the cancelling Escape closed the window";
+}
+
 }  // namespace

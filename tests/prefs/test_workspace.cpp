@@ -101,4 +101,31 @@ TEST(PlaceWindow, KeepsReachablePlacesAndRescuesLostOnes) {
     }
 }
 
+TEST(FitWindow, ShrinksWhatMayShrinkAndMovesEveryFrameIn) {
+    // 1366x768 at scale 1.5 without a 24-pixel panel: 910x496 logical.
+    const pm::ScreenRect area{0, 16, 910, 496};
+    const struct {
+        pm::ScreenRect frame;
+        bool resizable;
+        pm::ScreenRect fitted;
+    } cases[] = {
+        {{100, 100, 640, 300}, true, {100, 100, 640, 300}},  // fits: left alone
+        {{100, 100, 644, 548}, true, {100, 16, 644, 496}},   // the help window: shrinks to the height
+        {{0, 0, 1000, 600}, true, {0, 16, 910, 496}},
+        {{400, 300, 632, 514}, false, {278, 16, 632, 514}},  // fixed and too tall: top-left kept in
+        {{-50, 200, 300, 200}, false, {0, 200, 300, 200}},
+        {{900, 500, 300, 200}, false, {610, 312, 300, 200}},
+        {{900, 500, 300, 200}, true, {610, 312, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        const pm::ScreenRect r = pm::FitWindow(c.frame, area, c.resizable);
+        EXPECT_EQ(r.left, c.fitted.left) << c.frame.left << "," << c.frame.top;
+        EXPECT_EQ(r.top, c.fitted.top) << c.frame.left << "," << c.frame.top;
+        EXPECT_EQ(r.width, c.fitted.width) << c.frame.width;
+        EXPECT_EQ(r.height, c.fitted.height) << c.frame.height;
+    }
+    // Nothing known about the screen: unchanged.
+    EXPECT_EQ(pm::FitWindow({5, 6, 7, 8}, {}, true).left, 5);
+}
+
 }  // namespace
