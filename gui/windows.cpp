@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,6 +77,15 @@ void FitToScreen(QWidget* window) {
 
 namespace {
 
+// A window manager announces the frame a little after the mapping: fitted
+// now, and again once the frame is known (polled a few times, then left).
+void FitOnceFramed(QWidget* window, int tries) {
+    FitToScreen(window);
+    if (tries <= 0 || !window->isVisible() || window->frameGeometry() != window->geometry()) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QTimer::singleShot(50, window, [window, tries] { FitOnceFramed(window, tries - 1); });
+}
+
 class FitWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -89,7 +99,7 @@ protected:
                 !(w->windowFlags() & Qt::FramelessWindowHint) && !w->isFullScreen() && !w->isMaximized())
                 // After the window's own showing has placed it.
                 QMetaObject::invokeMethod(
-                    w, [w] { FitToScreen(w); }, Qt::QueuedConnection);
+                    w, [w] { FitOnceFramed(w, 10); }, Qt::QueuedConnection);
         }
         return false;
     }

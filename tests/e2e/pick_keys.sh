@@ -3,12 +3,13 @@
 # screens, under openbox on a 1366x768 Xvfb screen with a private session bus:
 # `pigmenta --pick` and `pmx pick` pick while the window runs (the window
 # keeps the instance); an arrow moves one screen pixel at scale 1, 1.5 and 2
-# (Shift: ten), read back from a window of one-pixel stripes.
+# (Shift: ten), read back from a window of one-pixel stripes. At scale 1.5 the
+# help window opens inside the screen and Escape closes it.
 # Usage: pick_keys.sh BIN_DIR TOOLS_DIR
 set -uo pipefail
 bin_dir=$1
 tools_dir=$2
-for tool in Xvfb openbox xdotool xwininfo dbus-daemon; do
+for tool in Xvfb openbox xdotool xwininfo xprop dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 work=$(mktemp -d)
@@ -98,6 +99,27 @@ for scale in 1 1.5 2; do
   [ "$rc" = 0 ] && [ "$(cat "$work/out")" = "#FFFFFF" ] && pass "scale $scale: took the odd column" \
     || fail "scale $scale: status $rc, printed '$(cat "$work/out")'"
 done
+
+# 9. At scale 1.5 the help window (640x520 logical, 960x780 on the screen)
+# fits the 768 rows with its frame; Escape closes it.
+kill "$main"; wait "$main" 2>/dev/null
+QT_SCALE_FACTOR=1.5 "$prog/pigmenta" >"$work/scaled.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdotool search --onlyvisible --name "^Pigmenta" >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool key F1
+help=$(wait_window "Pigmenta Help") || fail "F1 opened no help window"
+if [ -n "$help" ]; then
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$help")"   # X Y WIDTH HEIGHT of the client
+  ext=$(xprop -id "$help" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+  IFS=', ' read -r l r t b <<<"${ext:-0, 0, 0, 0}"
+  top=$((Y - t)) bottom=$((Y + HEIGHT + b)) left=$((X - l)) right=$((X + WIDTH + r))
+  [ "$top" -ge 0 ] && [ "$left" -ge 0 ] && [ "$bottom" -le 768 ] && [ "$right" -le 1366 ] \
+    && pass "help frame $left,$top-$right,$bottom inside 1366x768" || fail "help frame $left,$top-$right,$bottom off the screen"
+  xdotool windowactivate --sync "$help" 2>/dev/null; sleep 0.2
+  xdotool key Escape
+  wait_gone "Pigmenta Help" && pass "Escape closed the help" || fail "Escape left the help open"
+fi
 
 [ "$failures" -eq 0 ] || { echo "--- program output"; cat "$work"/*.log "$work"/err; }
 exit $((failures > 0))
