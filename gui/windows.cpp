@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <vector>
 
 #include "gui/main_window.h"
@@ -66,7 +67,10 @@ void FitToScreen(QWidget* window) {
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = window->screen();
     if (!screen) return;
-    const QRect a = screen->availableGeometry();
+    QRect a = screen->availableGeometry();
+    // At a fractional scale the frame's device extents are rounded to logical
+    // pixels: one pixel of room keeps the rounding on the screen.
+    if (const qreal dpr = screen->devicePixelRatio(); dpr != std::floor(dpr)) a.adjust(0, 0, -1, -1);
     const bool resizable = window->minimumSize() != window->maximumSize();
     const pm::ScreenRect fit = pm::FitWindow({frame.x(), frame.y(), frame.width(), frame.height()},
                                              {a.x(), a.y(), a.width(), a.height()}, resizable);

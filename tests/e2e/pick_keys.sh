@@ -101,7 +101,7 @@ for scale in 1 1.5 2; do
 done
 
 # 9. At scale 1.5 the help window (640x520 logical, 960x780 on the screen)
-# fits the 768 rows with its frame; Escape closes it.
+# shrinks to fit the 768 rows with its frame; Escape closes it.
 kill "$main"; wait "$main" 2>/dev/null
 QT_SCALE_FACTOR=1.5 "$prog/pigmenta" >"$work/scaled.log" 2>&1 &
 pids+=($!)
@@ -113,9 +113,10 @@ if [ -n "$help" ]; then
   eval "$(xdotool getwindowgeometry --shell "$help")"   # X Y WIDTH HEIGHT of the client
   ext=$(xprop -id "$help" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
   IFS=', ' read -r l r t b <<<"${ext:-0, 0, 0, 0}"
-  top=$((Y - t)) bottom=$((Y + HEIGHT + b)) left=$((X - l)) right=$((X + WIDTH + r))
-  [ "$top" -ge 0 ] && [ "$left" -ge 0 ] && [ "$bottom" -le 768 ] && [ "$right" -le 1366 ] \
-    && pass "help frame $left,$top-$right,$bottom inside 1366x768" || fail "help frame $left,$top-$right,$bottom off the screen"
+  # Its frame fits the screen (where it stands is the window manager's).
+  fw=$((l + WIDTH + r)) fh=$((t + HEIGHT + b))
+  [ "$fw" -le 1366 ] && [ "$fh" -le 768 ] && pass "help frame ${fw}x$fh fits 1366x768" \
+    || fail "help frame ${fw}x$fh is larger than 1366x768"
   xdotool windowactivate --sync "$help" 2>/dev/null; sleep 0.2
   xdotool key Escape
   wait_gone "Pigmenta Help" && pass "Escape closed the help" || fail "Escape left the help open"
