@@ -1,15 +1,22 @@
 #include "controls/qt_widgets.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
+#include "colour/icon_ink.h"
 #include "prefs/text_codec.h"
 
 namespace pm::gui {
@@ -23,13 +30,62 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
+namespace {
+
+// Draws the SVG inked for the window colour of the moment.
+class InkEngine final : public QIconEngine {
+public:
+    explicit InkEngine(QByteArray svg) : svg_(std::move(svg)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QColor w = QGuiApplication::palette().color(QPalette::Window);
+        if (w != inkedFor_) {
+            const pm::css::Rgb8 window{static_cast<std::uint8_t>(w.red()), static_cast<std::uint8_t>(w.green()),
+                                       static_cast<std::uint8_t>(w.blue())};
+            inked_ = QByteArray::fromStdString(
+                pm::icon::Inked(std::string_view(svg_.constData(), static_cast<std::size_t>(svg_.size())), window));
+            inkedFor_ = w;
+        }
+        QSvgRenderer renderer(inked_);
+        painter->save();
+        // Disabled is shown faded, as the toolkit fades its own icons.
+        if (mode == QIcon::Disabled) painter->setOpacity(0.4);
+        renderer.render(painter, QRectF(rect));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+
+    QIconEngine* clone() const override { return new InkEngine(svg_); }
+    QString key() const override { return QStringLiteral("pigmenta-ink"); }
+
+private:
+    QByteArray svg_;
+    QColor inkedFor_;
+    QByteArray inked_;
+};
+
+}  // namespace
+
+QIcon InkedIcon(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) return QIcon(resource);
+    return QIcon(new InkEngine(file.readAll()));
+}
+
 QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, int iconSize, const QString& hint,
                         const QRect& place) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(icon));
+    button->setIcon(InkedIcon(icon));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::TabFocus);

@@ -3,6 +3,7 @@
 // text fields.
 #pragma once
 
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -24,6 +25,11 @@ public:
 };
 
 // A flat (auto-raise) button with a picture and a hint, reached with Tab.
+// The program's SVG icon at `resource`, drawn with lines that keep 3:1
+// against the application's window colour, on light and dark palettes alike
+// (icon::Inked); it follows a change of palette at the next paint.
+QIcon InkedIcon(const QString& resource);
+
 QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, int iconSize, const QString& hint,
                         const QRect& place);
 

@@ -2,6 +2,7 @@
 #include <QIcon>
 
 #include "gui/app_paths.h"
+#include "gui/focus_style.h"
 #include "gui/qt_font.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     // it shows no main window, so it neither claims nor hands over the instance.
     if (!pickOnly && !instance.Claim()) return 0;
     QApplication::setFont(pm::gui::ProgramFont());
+    pm::gui::InstallFocusFrameStyle();
     pm::gui::CreateWindows();
     QApplication::setWindowIcon(pm::gui::windows().pmx_main->windowIcon());
     if (pickOnly) {

@@ -211,6 +211,8 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, SB_Help, &QToolButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, TB_Exit,
             &QToolButton::click);
+    // An editable field overrides the key and pastes into itself.
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &Tpmx_main::PasteColour);
     pm::gui::Guarded(this, [&] { FormCreate(); });
 }
 

@@ -270,6 +270,9 @@ public slots:
     void SB_WebClick();
     void SB_ContrastClick();
     void SB_DatabaseClick();
+    // Ctrl+V outside a field that takes it: the clipboard as any CSS colour
+    // (unit_main_link.cpp).
+    void PasteColour();
 
 protected:
     void showEvent(QShowEvent* event) override;

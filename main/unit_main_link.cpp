@@ -2,11 +2,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "colour/css_colour.h"
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
+#include "gui/guarded.h"
+#include "gui/qt_text.h"
+#include "gui/seams.h"
 #include "gui/windows.h"
 #include "main/unit_main.h"
 #include "output/unit_temhelp.h"
+#include "prefs/message_texts.h"
 
 namespace pm::gui {
 
@@ -33,6 +38,23 @@ void Tpmx_main::UseRgb(int red, int green, int blue) {
     // edit panel of the chosen format is filled from the result.
     ConvertColors({std::to_string(red), std::to_string(green), std::to_string(blue)}, 1);
     CE_SelectClick();
+}
+
+void Tpmx_main::PasteColour() {
+    auto* clipboard = pm::gui::seams().clipboard;
+    if (!clipboard) return;
+    pm::css::Rgb8 c;
+    std::string reason;
+    if (!pm::css::ParseLenient(pm::gui::FromQ(clipboard->Text()), c, &reason)) {
+        // The words of the Web Colors window's paste field.
+        const auto& texts = pm::MessageTexts();
+        pm::gui::seams().messages->Show(
+            this, pm::gui::MsgIcon::Warning, pm::gui::ToQ(texts.Get("dialog-01")),
+            pm::gui::ToQ(texts.Get("dialog-30")) + QStringLiteral(": ") + pm::gui::ToQ(reason),
+            pm::gui::MsgButtons::Ok);
+        return;
+    }
+    pm::gui::Guarded(this, [&] { UseRgb(c.r, c.g, c.b); });
 }
 
 QMetaObject::Connection Tpmx_main::OnColourConverted(QObject* context, std::function<void()> follow) {

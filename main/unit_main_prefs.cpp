@@ -8,15 +8,18 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <exception>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "gui/accessible_names.h"
@@ -24,6 +27,7 @@
 #include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/text_fit.h"
 #include "gui/windows.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
@@ -103,6 +107,9 @@ void SetColumn(QWidget* control, int column, const QString& text) {
 void SetItem(QWidget* control, int index, const QString& text) {
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (index >= 0 && index < combo->count()) combo->setItemText(index, text);
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+        // A list row keeps its symbol in the first column; the text is its meaning.
+        if (QTreeWidgetItem* row = tree->topLevelItem(index)) row->setText(tree->columnCount() - 1, text);
     }
 }
 
@@ -129,11 +136,26 @@ int ToInt(std::int64_t v) {
         std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// Qt's own dialogs (colour, file) speak the chosen language through the
+// toolkit's translations; where those are not installed they stay English.
+void LoadToolkitTexts(const std::string& locale) {
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+    if (locale.empty() || locale == "en") return;
+    auto texts = std::make_unique<QTranslator>();
+    if (!texts->load(QStringLiteral("qtbase_") + ToQ(locale), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(texts.get());
+    installed = std::move(texts);
+}
+
 }  // namespace
 
 void Tpmx_main::Language(int language) {
     const pm::LanguageTexts texts = pm::LoadLanguage(pm::gui::ProgramDir(), language);
     pm::PublishLanguage(texts);
+    LoadToolkitTexts(texts.locale);
 
     std::map<std::string_view, QWidget*> found;
     for (const auto& t : texts.controls) {
@@ -148,6 +170,8 @@ void Tpmx_main::Language(int language) {
         settings->SE_Lang_Author_Value->setText(ToQ(info.Author));
         settings->SE_Lang_Email_Value->setText(ToQ(info.Email));
     }
+    // Longer translations are shown whole in the places the windows give them.
+    for (QWidget* window : QApplication::topLevelWidgets()) pm::gui::FitTexts(window);
     // Names for screen readers come from the texts just set.
     pm::gui::NameAllWindows();
 }

@@ -62,10 +62,10 @@ QColor ToColour(pm::css::Rgb8 c) { return QColor(c.r, c.g, c.b); }
 
 QString Message(std::string_view key) { return ToQ(pm::MessageTexts().Get(key)); }
 
-QLineEdit* ValueField(QWidget* parent, const char* name, const QRect& place) {
+QLineEdit* ValueField(QWidget* parent, const char* name, const QRect& place, bool editable = false) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
+    field->setReadOnly(!editable);
     field->setGeometry(place);
     return field;
 }
@@ -113,10 +113,11 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     using pm::gui::PlainLabel;
     CT_Text_Label = PlainLabel(this, "CT_Text_Label", QStringLiteral("Text color:"), QRect(8, 8, 108, 22));
     CT_Text_Shape = Swatch(this, "CT_Text_Shape", QRect(120, 8, 22, 22));
-    CT_Text = ValueField(this, "CT_Text", QRect(148, 8, 100, 22));
+    // Either colour of the pair can be typed or pasted here.
+    CT_Text = ValueField(this, "CT_Text", QRect(148, 8, 100, 22), true);
     CT_Back_Label = PlainLabel(this, "CT_Back_Label", QStringLiteral("Background:"), QRect(8, 36, 108, 22));
     CT_Back_Shape = Swatch(this, "CT_Back_Shape", QRect(120, 36, 22, 22));
-    CT_Back = ValueField(this, "CT_Back", QRect(148, 36, 100, 22));
+    CT_Back = ValueField(this, "CT_Back", QRect(148, 36, 100, 22), true);
     CT_Picked = Button(this, "CT_Picked", QStringLiteral("Last Picked Color"), QRect(120, 64, 252, 24));
     CT_List_Label = PlainLabel(this, "CT_List_Label", QStringLiteral("Custom color:"), QRect(8, 94, 108, 24));
     CT_List = new QComboBox(this);
@@ -126,7 +127,8 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     CT_Paste = new QLineEdit(this);
     CT_Paste->setObjectName(QStringLiteral("CT_Paste"));
     CT_Paste->setGeometry(120, 124, 186, 24);
-    CT_Paste->setPlaceholderText(QStringLiteral("oklch(0.95 0.02 90), #fafafa, ivory"));
+    // Short enough to be read whole in the field.
+    CT_Paste->setPlaceholderText(QStringLiteral("#fafafa, ivory, oklch(…)"));
     CT_Use = Button(this, "CT_Use", QStringLiteral("Use"), QRect(312, 124, 60, 24));
     CT_Status = PlainLabel(this, "CT_Status", QString(), QRect(8, 152, 364, 32), Qt::AlignLeft | Qt::AlignTop);
     CT_Status->setWordWrap(true);
@@ -198,6 +200,14 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     connect(CT_List, qOverload<int>(&QComboBox::activated), this, &Tpmx_contrast::CT_ListChange);
     connect(CT_Use, &QPushButton::clicked, this, &Tpmx_contrast::CT_UseClick);
     connect(CT_Paste, &QLineEdit::returnPressed, this, &Tpmx_contrast::CT_UseClick);
+    // Which colour of the pair each control sets.
+    for (QWidget* sets : {static_cast<QWidget*>(CT_Picked), static_cast<QWidget*>(CT_List),
+                          static_cast<QWidget*>(CT_Paste), static_cast<QWidget*>(CT_Use)})
+        sets->setToolTip(QStringLiteral("Sets the background"));
+    CT_Text->setToolTip(QStringLiteral("The current color: type or paste any color, then press Enter"));
+    CT_Back->setToolTip(QStringLiteral("Type or paste any color, then press Enter"));
+    connect(CT_Text, &QLineEdit::returnPressed, this, &Tpmx_contrast::CT_TextEntered);
+    connect(CT_Back, &QLineEdit::returnPressed, this, &Tpmx_contrast::CT_BackEntered);
     connect(CT_Suggest_Use, &QPushButton::clicked, this, &Tpmx_contrast::CT_Suggest_UseClick);
     connect(CT_Close, &QPushButton::clicked, this, &Tpmx_contrast::CT_CloseClick);
     setTabOrder(CT_Text, CT_Back);
@@ -339,14 +349,35 @@ void Tpmx_contrast::CT_ListChange(int index) {
     SetBackground(pm::palette::ColourOf(listed_[static_cast<std::size_t>(index)]));
 }
 
-void Tpmx_contrast::CT_UseClick() {
+std::optional<pm::css::Rgb8> Tpmx_contrast::ReadColour(const QLineEdit* field) {
     pm::css::Rgb8 c;
     std::string reason;
-    if (!pm::css::ParseLenient(pm::gui::FromQ(CT_Paste->text()), c, &reason)) {
+    if (!pm::css::ParseLenient(pm::gui::FromQ(field->text()), c, &reason)) {
         ShowStatus(Message("dialog-30") + QStringLiteral(": ") + ToQ(reason));
-        return;
+        return std::nullopt;
     }
-    SetBackground(c);
+    return c;
+}
+
+void Tpmx_contrast::CT_UseClick() {
+    if (const auto c = ReadColour(CT_Paste)) SetBackground(*c);
+}
+
+void Tpmx_contrast::CT_BackEntered() {
+    if (const auto c = ReadColour(CT_Back)) SetBackground(*c);
+}
+
+void Tpmx_contrast::CT_TextEntered() {
+    pm::gui::MainWindowLink* main = pm::gui::MainWindow();
+    const auto c = ReadColour(CT_Text);
+    if (!main || !c) return;
+    ShowStatus(QString());
+    // The text colour is the current colour: it changes through the main window.
+    try {
+        main->UseRgb(c->r, c->g, c->b);
+    } catch (const std::exception& e) {
+        pm::gui::ShowError(this, ToQ(e.what()));
+    }
 }
 
 void Tpmx_contrast::CT_Suggest_UseClick() {

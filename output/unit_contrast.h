@@ -82,6 +82,9 @@ public slots:
     void CT_PickedClick();
     void CT_ListChange(int index);
     void CT_UseClick();
+    // Enter in the text or background field: the typed colour takes that role.
+    void CT_TextEntered();
+    void CT_BackEntered();
     void CT_Suggest_UseClick();
     void CT_CloseClick();
 
@@ -92,6 +95,9 @@ protected:
 private:
     void SetBackground(pm::css::Rgb8 colour);
     void ShowStatus(const QString& text);
+    // The colour a field holds as any CSS colour; nullopt (and the reason
+    // shown) when it cannot be read.
+    std::optional<pm::css::Rgb8> ReadColour(const QLineEdit* field);
 
     pm::css::Rgb8 background_{255, 255, 255};
     std::vector<pm::store::ColourRecord> listed_;  // parallel to CT_List

@@ -131,6 +131,9 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 bool Tpmx_temhelp::eventFilter(QObject* watched, QEvent* event) {
+    // A new language renames the lists; the label follows the one shown.
+    if (event->type() == QEvent::DynamicPropertyChange && watched == VisibleList())
+        TC_Label->setText(VisibleList()->property(pm::gui::kNameProperty).toString());
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == TC_List_Colors->viewport() || watched == TC_List_Common->viewport() ||
          watched == TC_List_Web->viewport())) {

@@ -109,6 +109,8 @@ void Tpmx_web::showEvent(QShowEvent* event) {
 void Tpmx_web::ShowBeside() {
     if (!isVisible()) {
         pm::gui::CentreOnMainWindow(this);
+        // Users open this window to paste: the field is ready for the keys.
+        WB_Paste->setFocus(Qt::OtherFocusReason);
         show();
     }
     raise();

@@ -32,6 +32,7 @@
 #include "picker/qt_still_pick.h"
 #include "picker/screen_sampler.h"
 #include "prefs/ini_file.h"
+#include "prefs/message_texts.h"
 
 using pm::gui::ToQ;
 
@@ -551,7 +552,13 @@ void Tpmx_picker::Taken(std::uint32_t pixel) {
                 slot = main->SlotTemplate(Options.copy - pm::kCopyFirstSlot);
         }
         const std::string text = pm::PickCopyText(Options.copy, pixel, slot);
-        if (!text.empty()) pm::gui::seams().clipboard->SetText(ToQ(text));
+        if (!text.empty()) {
+            pm::gui::seams().clipboard->SetText(ToQ(text));
+        } else if (Options.copy >= pm::kCopyFirstSlot) {
+            // The clipboard keeps what it held; the user learns why nothing came.
+            pm::gui::seams().messages->Show(this, pm::gui::MsgIcon::Information, windowTitle(),
+                                            ToQ(pm::MessageTexts().Get(pm::kEmptySlotKey)), pm::gui::MsgButtons::Ok);
+        }
         History = pm::AddPick(pm::PickHistoryFile(pm::gui::SettingsFileForWriting()), pixel);
         ShowHistory();
     });

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "output/TTemplate.h"
 #include "prefs/ini_file.h"
 #include "prefs/maker.h"
 #include "prefs/message_texts.h"
@@ -69,6 +70,45 @@ constexpr std::string_view kSettings = "pmx_settings";
 constexpr std::string_view kWeb = "pmx_web";
 constexpr std::string_view kContrast = "pmx_contrast";
 constexpr std::string_view kVision = "pmx_vision";
+
+// The symbols window: its lists' titles, columns and buttons, then one key
+// per symbol description, in the order of the symbol tables.
+KeyTable SymbolWindowTable() {
+    constexpr std::string_view kLists[] = {"TC_List_Colors", "TC_List_Common", "TC_List_Web"};
+    KeyTable table{"symbols window",
+                   {
+                       {"line-15-01", "Color Symbols", "", {Name(kTemhelp, kLists[0])}},
+                       {"line-15-02", "Common Symbols", "", {Name(kTemhelp, kLists[1])}},
+                       {"line-15-03", "Web Color Symbols", "", {Name(kTemhelp, kLists[2])}},
+                       {"line-15-04", "Symbol", "", {}},
+                       {"line-15-05", "Value", "", {}},
+                       {"line-15-06", "Add to Template", "", {Hint(kTemhelp, "TC_Add")}},
+                       {"line-15-07", "Copy Selected", "", {Hint(kTemhelp, "TC_Copy")}},
+                       {"line-15-08", "Show Color Symbols", "", {Hint(kTemhelp, "TC_Colors")}},
+                       {"line-15-09", "Show Common Symbols", "", {Hint(kTemhelp, "TC_Common")}},
+                       {"line-15-10", "Show Web Color Symbols", "", {Hint(kTemhelp, "TC_Web")}},
+                       {"line-00", "Close", "", {Hint(kTemhelp, "TC_Close")}},
+                   }};
+    for (std::string_view list : kLists) {
+        table.rows[3].targets.push_back(Column(kTemhelp, list, 0));
+        table.rows[4].targets.push_back(Column(kTemhelp, list, 1));
+    }
+    // Keys live as long as the tables: the row keeps a view of it.
+    static std::vector<std::string> keys;
+    const auto describe = [&](std::string_view list, int index, std::string_view meaning) {
+        keys.push_back("line-16-" + std::string(keys.size() < 9 ? "0" : "") + std::to_string(keys.size() + 1));
+        table.rows.push_back({{}, meaning, "", {Item(kTemhelp, list, index)}});
+    };
+    int index = 0;
+    for (const auto& s : ColourSymbols()) describe(kLists[0], index++, s.meaning);
+    index = 0;
+    for (const auto& s : CommonSymbols()) describe(kLists[1], index++, s.meaning);
+    index = 0;
+    for (const auto& s : WebSymbols()) describe(kLists[2], index++, s.meaning);
+    // Only now, with every key in place, can the rows point at them.
+    for (std::size_t i = 0; i < keys.size(); ++i) table.rows[table.rows.size() - keys.size() + i].key = keys[i];
+    return table;
+}
 
 std::vector<KeyTable> BuildTables() {
     std::vector<KeyTable> tables;
@@ -175,6 +215,10 @@ std::vector<KeyTable> BuildTables() {
              {"line-05-02", "Support", ":", {Caption(kNet, "IN_Web_Support")}},
              {"line-05-03", "F.A.Q.", ":", {Caption(kNet, "IN_Web_Faq")}},
              {"line-00", "Close", "", {Caption(kNet, "IN_Close"), Caption(kAbout, "Button1")}},
+             {"line-05-04",
+              "Free to use and pass on, as it is, without any warranty.",
+              "",
+              {Caption(kAbout, "Label5")}},
              {"line-07-01", "Click And Hold To Pick Color", "", {Hint(kPicker, "PI_Pick")}},
              {"line-07-02", "Currently Picked Color", "", {Hint(kPicker, "PI_Shape")}},
              {"line-07-03", "Average", ":", {Caption(kPicker, "PI_Average_Label")}},
@@ -233,7 +277,11 @@ std::vector<KeyTable> BuildTables() {
                           {"line-08-12", "Other Options", ": ", {Caption(kSettings, "SE_Other")}},
                           {"line-08-13", "Language Settings", ": ", {Caption(kSettings, "SE_Lang")}},
                           {"line-08-14", "Click to Select Language", "", {Hint(kSettings, "SE_Select")}},
+                          {"line-01", "Cancel", "", {Caption(kSettings, "SE_Cancel")}},
+                          {"line-03", "Save", "", {Caption(kSettings, "SE_Save")}},
                       }});
+
+    tables.push_back(SymbolWindowTable());
 
     TextTarget previewLabel = Caption(kTemplate, "PR_Out_Label");
     previewLabel.suffix = "";
@@ -301,6 +349,16 @@ std::vector<KeyTable> BuildTables() {
                            "As people with a color-vision deficiency see it",
                            ":",
                            {Caption(kContrast, "CT_Vision_Title")}},
+                          {"line-11-17",
+                           "Sets the background",
+                           "",
+                           {Hint(kContrast, "CT_Picked"), Hint(kContrast, "CT_List"), Hint(kContrast, "CT_Paste"),
+                            Hint(kContrast, "CT_Use")}},
+                          {"line-11-18",
+                           "The current color: type or paste any color, then press Enter",
+                           "",
+                           {Hint(kContrast, "CT_Text")}},
+                          {"line-11-19", "Type or paste any color, then press Enter", "", {Hint(kContrast, "CT_Back")}},
                           {"line-00", "Close", "", {Caption(kContrast, "CT_Close")}},
                       }});
 
@@ -399,9 +457,21 @@ std::string LocaleLanguage(const EnvLookup& env) {
     return {};
 }
 
+namespace {
+
+// The shipped languages: locale language and base name of the file.
+constexpr std::pair<std::string_view, std::string_view> kShipped[] = {
+    {"en", "english"}, {"de", "deutsch"}, {"fr", "francais"}, {"es", "espanol"}};
+
+}  // namespace
+
+std::string LocaleOfLanguage(std::string_view baseName) {
+    for (const auto& [locale, base] : kShipped)
+        if (base == baseName) return std::string(locale);
+    return {};
+}
+
 std::optional<std::int64_t> LanguageForLocale(std::string_view catalogue, std::string_view localeLanguage) {
-    static constexpr std::pair<std::string_view, std::string_view> kShipped[] = {
-        {"en", "english"}, {"de", "deutsch"}, {"fr", "francais"}, {"es", "espanol"}};
     const auto shipped = std::find_if(std::begin(kShipped), std::end(kShipped),
                                       [&](const auto& s) { return s.first == localeLanguage; });
     if (shipped == std::end(kShipped)) return std::nullopt;
@@ -468,8 +538,11 @@ LanguageTexts TranslateFrom(std::string_view languageFile) {
 }
 
 LanguageTexts LoadLanguage(const std::filesystem::path& programDir, std::int64_t n) {
-    const auto file = LanguageFile(programDir, LanguageBaseName(programDir, n));
-    return TranslateFrom(file ? ReadWholeFile(*file) : std::string());
+    const std::string base = LanguageBaseName(programDir, n);
+    const auto file = LanguageFile(programDir, base);
+    LanguageTexts texts = TranslateFrom(file ? ReadWholeFile(*file) : std::string());
+    texts.locale = LocaleOfLanguage(base);
+    return texts;
 }
 
 void PublishLanguage(const LanguageTexts& texts) {

@@ -24,7 +24,7 @@ enum class TargetKind {
     Caption,  // the text of a label, button, check box or group box
     Hint,     // the tool tip
     Column,   // the title of one column of a list
-    Item,     // one entry of a drop-down list (column: its index)
+    Item,     // one entry of a drop-down list, or the meaning of one list row (column: its index)
     Name,     // what a screen reader calls a control its window shows no text for
 };
 
@@ -98,6 +98,10 @@ std::string LocaleLanguage(const EnvLookup& env);
 // does not list that language.
 std::optional<std::int64_t> LanguageForLocale(std::string_view catalogue, std::string_view localeLanguage);
 
+// The locale language of a shipped language's base name ("deutsch" gives
+// "de"); empty for any other name.
+std::string LocaleOfLanguage(std::string_view baseName);
+
 // The language a first start uses: the user's locale language when it is
 // shipped, else the English entry (else 1).
 std::int64_t FirstStartLanguage(const std::filesystem::path& programDir, const EnvLookup& env);
@@ -126,6 +130,7 @@ struct LanguageTexts {
     std::vector<TranslatedText> controls;                       // one per target of every row
     std::vector<std::pair<std::string, std::string>> messages;  // dialog key, UTF-8 text
     TLanguageInfo info;
+    std::string locale;  // "de" for a shipped language (the toolkit's own texts follow it), else empty
 };
 
 // The value of [translation] key in a language file's content, raw bytes;

@@ -39,6 +39,7 @@ const std::vector<MessageKey>& MessageKeys() {
         {kReplaceFileKey, "%s already exists. Do you want to replace it?"},
         {kImportSkippedKey, "%1 colours added, %2 properties that are not colours skipped"},
         {kNoPortalKey, "No colour portal answered."},
+        {kEmptySlotKey, "The template slot is empty: nothing was copied."},
         {kVisionNameKeys[0], "Normal vision"},
         {kVisionNameKeys[1], "Protanopia"},
         {kVisionNameKeys[2], "Deuteranopia"},

@@ -14,7 +14,8 @@ ensure_packages \
   libx11-dev libxcb1-dev \
   libcli11-dev \
   qt6-wayland \
-  fonts-dejavu-core
+  fonts-dejavu-core \
+  qt6-translations-l10n
 
 build_dir=${PIGMENTA_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-RelWithDebInfo} ${PIGMENTA_CMAKE_ARGS:-} >/dev/null

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOptionFocusRect>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
 #include "gui/app_paths.h"
+#include "gui/focus_style.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
 #include "main/unit_main.h"
@@ -119,6 +123,59 @@ TEST_F(DarkPalette, DesignColoursOnLightTextsReadOnDarkAndComeBack) {
     Use(light);
     for (QWidget* w : coloured)
         EXPECT_EQ(w->palette().color(QPalette::WindowText), pm::gui::DesignTextColour(w)) << Where(w);
+}
+
+// The share of an icon's drawn pixels that, laid on the window colour, stand
+// at least 3:1 against it.
+double StandingShare(const QIcon& icon, const QColor& window) {
+    const QImage img = icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+    int drawn = 0, standing = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            const int a = qAlpha(p);
+            if (a < 128) continue;
+            ++drawn;
+            const auto over = [&](int c, int w) { return static_cast<std::uint8_t>((c * a + w * (255 - a)) / 255); };
+            const pm::css::Rgb8 shown{over(qRed(p), window.red()), over(qGreen(p), window.green()),
+                                      over(qBlue(p), window.blue())};
+            if (pm::contrast::Ratio(shown, Rgb(window)) >= 3.0) ++standing;
+        }
+    }
+    return drawn == 0 ? 0.0 : static_cast<double>(standing) / drawn;
+}
+
+TEST_F(DarkPalette, EveryIconStandsOutOnLightAndDarkWindows) {
+    std::vector<QToolButton*> buttons;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* b = qobject_cast<QToolButton*>(w); b && !b->icon().isNull()) buttons.push_back(b);
+    EXPECT_GE(buttons.size(), 40u);
+    for (const QPalette& palette : {light, DarkFusion()}) {
+        Use(palette);
+        const QColor window = palette.color(QPalette::Window);
+        for (QToolButton* b : buttons)
+            // Lines stand out; light sheets behind them may fill the rest.
+            EXPECT_GE(StandingShare(b->icon(), window), 0.15) << Where(b) << " on " << window.name().toStdString();
+    }
+}
+
+TEST_F(DarkPalette, TheFocusFrameStandsThreeToOneOnLightAndDark) {
+    pm::gui::FocusFrameStyle style(QStringLiteral("Fusion"));
+    for (const QPalette& palette : {light, DarkFusion()}) {
+        const QColor window = palette.color(QPalette::Window);
+        QImage img(20, 20, QImage::Format_RGB32);
+        img.fill(window);
+        QStyleOptionFocusRect option;
+        option.rect = QRect(2, 2, 16, 16);
+        option.palette = palette;
+        option.state = QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        QPainter painter(&img);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+        painter.end();
+        for (const QPoint at : {QPoint(2, 10), QPoint(10, 2), QPoint(17, 10), QPoint(10, 17)})
+            EXPECT_GE(pm::contrast::Ratio(Rgb(img.pixelColor(at)), Rgb(window)), 3.0)
+                << window.name().toStdString() << " at " << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(DarkPalette, SwatchesAreFramedInTheMidColourSoBlackShows) {

@@ -147,6 +147,27 @@ TEST_F(ContrastWindow, PickedReadsThePicksOfTheConfigFolder) {
     EXPECT_EQ(contrast.Background(), (Rgb8{240, 230, 220}));
 }
 
+TEST_F(ContrastWindow, EitherColourOfThePairCanBeTypedOrPasted) {
+    contrast.ShowBeside();
+    EXPECT_FALSE(contrast.CT_Text->isReadOnly());
+    EXPECT_FALSE(contrast.CT_Back->isReadOnly());
+    // The rows below say which colour they set.
+    EXPECT_EQ(contrast.CT_Paste->toolTip(), QStringLiteral("Sets the background"));
+    contrast.CT_Back->setText(QStringLiteral("navy"));
+    emit contrast.CT_Back->returnPressed();
+    EXPECT_EQ(contrast.Background(), (Rgb8{0, 0, 128}));
+    contrast.CT_Text->setText(QStringLiteral("rgb(51 102 153)"));
+    emit contrast.CT_Text->returnPressed();
+    EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"51", "102", "153"}));
+    EXPECT_EQ(contrast.CT_Text->text(), QStringLiteral("#336699"));
+    EXPECT_EQ(contrast.CT_Back->text(), QStringLiteral("#000080"));
+    contrast.CT_Text->setText(QStringLiteral("rgb(1 2)"));
+    emit contrast.CT_Text->returnPressed();
+    EXPECT_EQ(contrast.CT_Status->text(),
+              QStringLiteral("Could not read this color: rgb(): expected 3 components, found 2"));
+    EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"51", "102", "153"}));
+}
+
 TEST_F(ContrastWindow, TextThatIsNoColourIsNamedAndKeepsTheBackground) {
     contrast.ShowBeside();
     Paste(QStringLiteral("navy"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,6 +75,32 @@ TEST_F(WebWindow, EachCopyButtonCopiesItsForm) {
     }
     EXPECT_EQ(seams.clipboard.sets, 9);
     EXPECT_EQ(seams.clipboard.text, QStringLiteral("rebeccapurple"));
+}
+
+TEST_F(WebWindow, OpensWithTheFocusInThePasteField) {
+    web.ShowBeside();
+    EXPECT_EQ(web.focusWidget(), web.WB_Paste);
+}
+
+TEST_F(WebWindow, CtrlVOnTheMainWindowTakesTheClipboardAsAnyColour) {
+    QShortcut* paste = nullptr;
+    for (QShortcut* s : main.findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(QKeySequence::Paste)) paste = s;
+    ASSERT_NE(paste, nullptr);
+    main.CE_Format->setCurrentIndex(0);  // RGB [dec] panel
+    seams.clipboard.text = QStringLiteral(" #3366cc ");
+    emit paste->activated();
+    EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"51", "102", "204"}));
+    EXPECT_EQ(main.CE_Rgb_R->Value(), 51);
+    EXPECT_TRUE(seams.messages.shown.isEmpty());
+    // Not a colour: the Web Colors field's words, and the colour stays.
+    seams.clipboard.text = QStringLiteral("rgb(1 2)");
+    emit paste->activated();
+    ASSERT_EQ(seams.messages.shown.size(), 1);
+    EXPECT_EQ(seams.messages.shown[0].text,
+              QStringLiteral("Could not read this color: rgb(): expected 3 components, found 2"));
+    EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"51", "102", "204"}));
+    EXPECT_EQ(seams.clipboard.sets, 0);  // read, never written
 }
 
 TEST_F(WebWindow, PastedTextBecomesTheCurrentColourAsAnRgbEntry) {

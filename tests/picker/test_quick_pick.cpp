@@ -240,6 +240,22 @@ TEST_F(QuickPick, OptionsAndPicksOfAnInstalledCopyLiveInTheConfigFolder) {
     EXPECT_EQ(picker->PI_History[0]->BrushColor(), QColor(50, 60, 100));
 }
 
+TEST_F(QuickPick, AnEmptyTemplateSlotLeavesTheClipboardAndSaysSo) {
+    Open();
+    seams.clipboard.text = QStringLiteral("kept");
+    // No main window: every slot is empty.
+    for (int slot = 7; slot <= 9; ++slot) {
+        picker->PI_Copy->setCurrentIndex(slot);
+        Click();
+        QTest::keyClick(picker->PI_Pick, Qt::Key_Return);
+        EXPECT_EQ(seams.clipboard.text, QStringLiteral("kept")) << slot;
+        ASSERT_EQ(seams.messages.shown.size(), slot - 6);
+        EXPECT_EQ(seams.messages.shown.back().text, QStringLiteral("The template slot is empty: nothing was copied."));
+    }
+    EXPECT_EQ(seams.clipboard.sets, 0);
+    EXPECT_EQ(picker->PI_History[0]->BrushColor(), QColor(50, 60, 100));  // the pick itself stands
+}
+
 TEST_F(QuickPick, HistorySwatchesShowTheLastPicksAndAClickUsesOne) {
     folder.Write("picks.txt", "FF0000\n00FF00\n");
     Open();

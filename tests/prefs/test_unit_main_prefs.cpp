@@ -142,6 +142,10 @@ protected:
         // The name pattern a screen reader's name is made from.
         if (t.kind == TargetKind::Name) return control->property(pm::gui::kNameProperty).toString();
         if (t.kind == TargetKind::Item) {
+            if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+                const QTreeWidgetItem* row = tree->topLevelItem(t.column);
+                return row ? row->text(tree->columnCount() - 1) : QStringLiteral("<no row>");
+            }
             auto* combo = qobject_cast<QComboBox*>(control);
             return combo && t.column < combo->count() ? combo->itemText(t.column) : QStringLiteral("<no item>");
         }
@@ -211,6 +215,42 @@ TEST_F(MainPrefs, GermanReachesEveryWindowAndEnglishComesBack) {
     EXPECT_EQ(templ.windowTitle(), QStringLiteral("Aper\u00e7u et enregistrement du mod\u00e8le"));
 }
 
+TEST_F(MainPrefs, QtsOwnDialogsFollowTheLanguageAtEachChange) {
+    // The colour dialog's own words, from the toolkit's translations (their
+    // mnemonic marks differ between languages).
+    const auto basic = [] {
+        return QCoreApplication::translate("QColorDialog", "&Basic colors").remove(QLatin1Char('&'));
+    };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const struct {
+        int language;
+        const char *basic, *cancel;
+    } cases[] = {{2, "Grundfarben", "Abbrechen"},
+                 {6, "Couleurs de base", "Annuler"},
+                 {1, "Basic colors", "Cancel"},
+                 {3, "Basic colors", "Cancel"}};  // no toolkit words for a language we do not ship
+    for (const auto& c : cases) {
+        main.Language(c.language);
+        EXPECT_EQ(basic(), QString::fromUtf8(c.basic)) << c.language;
+        EXPECT_EQ(cancel(), QString::fromUtf8(c.cancel)) << c.language;
+    }
+}
+
+TEST_F(MainPrefs, TheSymbolWindowSpeaksGermanAndItsTitleFollowsTheShownList) {
+    main.Language(2);
+    EXPECT_EQ(temhelp.TC_Label->text(), QStringLiteral("Farbsymbole"));
+    EXPECT_EQ(temhelp.TC_List_Colors->headerItem()->text(1), QStringLiteral("Wert"));
+    EXPECT_EQ(temhelp.TC_List_Colors->topLevelItem(7)->text(0), QStringLiteral("%s"));  // the symbol stays
+    EXPECT_EQ(temhelp.TC_List_Colors->topLevelItem(7)->text(1), QStringLiteral("HSV: S\u00e4ttigung"));
+    temhelp.TC_WebClick();
+    EXPECT_EQ(temhelp.TC_Label->text(), QStringLiteral("Web-Farbsymbole"));
+    main.Language(1);
+    EXPECT_EQ(temhelp.TC_Label->text(), QStringLiteral("Web Color Symbols"));
+    EXPECT_EQ(settings.SE_Save->text(), QStringLiteral("Save"));
+    main.Language(6);
+    EXPECT_EQ(settings.SE_Cancel->text(), QStringLiteral("Annuler"));
+}
+
 TEST_F(MainPrefs, TheContrastWindowAndTheFileButtonsAreNamedInTheActiveLanguage) {
     const struct {
         int language;
@@ -276,7 +316,7 @@ TEST_F(MainPrefs, APartialLanguageAfterACompleteOneBringsTheRestBackToEnglish) {
     EXPECT_EQ(main.CE_Format_Name->text(), QStringLiteral("<i>Format</i>:"));
     EXPECT_EQ(main.CE_Format_Name->textFormat(), Qt::PlainText);
     EXPECT_EQ(main.SB_Settings->toolTip().contains(QStringLiteral("&lt;b&gt;")), true);
-    EXPECT_EQ(settings.SE_Cancel->text(), QStringLiteral("Cancel"));  // not a translated button
+    EXPECT_EQ(settings.SE_Cancel->text(), QStringLiteral("Abbruch && Ende"));  // the shared key
     EXPECT_EQ(tmcustom.TC_Cancel->text(), QStringLiteral("Abbruch && Ende"));
     // Both labels have their field as buddy: "&&" shows one "&".
     EXPECT_EQ(custom.findChild<QLabel*>(QStringLiteral("CC_Name_Label"))->text(), QStringLiteral("Name && Art:"));

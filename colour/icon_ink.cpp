@@ -1,0 +1,54 @@
+#include "colour/icon_ink.h"
+
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+#include "colour/contrast.h"
+
+namespace pm::icon {
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The colour of "#rrggbb" at `at`, not followed by another hex digit.
+std::optional<css::Rgb8> ColourAt(std::string_view svg, std::size_t at) {
+    if (at + 7 > svg.size() || svg[at] != '#') return std::nullopt;
+    int v[6];
+    for (int i = 0; i < 6; ++i)
+        if ((v[i] = HexDigit(svg[at + 1 + static_cast<std::size_t>(i)])) < 0) return std::nullopt;
+    if (at + 7 < svg.size() && HexDigit(svg[at + 7]) >= 0) return std::nullopt;
+    return css::Rgb8{static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
+                     static_cast<std::uint8_t>(v[4] * 16 + v[5])};
+}
+
+}  // namespace
+
+std::string Inked(std::string_view svg, css::Rgb8 window) {
+    std::string out;
+    out.reserve(svg.size());
+    for (std::size_t i = 0; i < svg.size();) {
+        const auto c = ColourAt(svg, i);
+        if (!c || contrast::Ratio(*c, kDrawnOn) < kLineContrast || contrast::Ratio(*c, window) >= kLineContrast) {
+            // Not a line colour, or one that still stands out: copied as it is.
+            const std::size_t n = c ? 7 : 1;
+            out.append(svg.substr(i, n));
+            i += n;
+            continue;
+        }
+        const css::Rgb8 s = contrast::ReadableShade(*c, window);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", s.r, s.g, s.b);
+        out += hex;
+        i += 7;
+    }
+    return out;
+}
+
+}  // namespace pm::icon

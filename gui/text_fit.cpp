@@ -1,0 +1,71 @@
+#include "gui/text_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
+namespace pm::gui {
+
+namespace {
+
+constexpr char kBuiltFont[] = "pmBuiltFont";
+constexpr int kSmallestPixels = 7;
+
+// What a caption shows: "&&" is one ampersand, a lone "&" marks a mnemonic.
+QString Shown(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+}
+
+// The text a control shows on one line and the room it has for it; false for
+// controls that show no such text.
+bool TextAndRoom(const QWidget* w, QString& text, int& room) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('\n')))
+            return false;
+        text = label->buddy() ? Shown(label->text()) : label->text();
+        room = label->contentsRect().width() - 2 * label->margin();
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
+        text = Shown(box->text());
+        room = box->width() - box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) -
+               box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+    } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+        text = Shown(button->text());
+        room = button->width() - 8;
+    } else {
+        return false;
+    }
+    return !text.isEmpty();
+}
+
+}  // namespace
+
+void FitTexts(QWidget* window) {
+    if (window == nullptr) return;
+    // Only controls without children: a smaller font on a frame would shrink
+    // everything inside it too.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QString text;
+        int room = 0;
+        const QVariant built = w->property(kBuiltFont);
+        // Back to the built font first: the new text may fit where the old did not.
+        if (built.isValid()) w->setFont(built.value<QFont>());
+        if (!TextAndRoom(w, text, room)) continue;
+        if (QFontMetrics(w->font()).horizontalAdvance(text) <= room) continue;
+        if (!built.isValid()) w->setProperty(kBuiltFont, w->font());
+        QFont smaller = w->font();
+        int pixels = QFontInfo(smaller).pixelSize();
+        while (pixels > kSmallestPixels && QFontMetrics(smaller).horizontalAdvance(text) > room) {
+            smaller.setPixelSize(--pixels);
+        }
+        w->setFont(smaller);
+    }
+}
+
+}  // namespace pm::gui

@@ -1,0 +1,15 @@
+// Translations are longer than the English the windows were laid out for.
+// A caption that does not fit its control is drawn in a smaller font until
+// it does, so it is shown whole; the control keeps its place and size.
+#pragma once
+
+class QWidget;
+
+namespace pm::gui {
+
+// Fits every label, push button and check box of `window`: each
+// starts again from the font it was built with, then steps down a pixel at a
+// time (to no less than 7 pixels) while its text is wider than its room.
+void FitTexts(QWidget* window);
+
+}  // namespace pm::gui
