@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "prefs/ini_file.h"
 #include "prefs/maker.h"
@@ -101,6 +102,19 @@ TEST(LanguageTables, EnglishTextsWithTheirSuffixesWhenNoFileIsThere) {
     EXPECT_EQ(texts.info.Name, "English");
     EXPECT_EQ(texts.info.Author, "Varnholt");
     EXPECT_EQ(texts.info.Email, pm::maker::kEnglishAuthorEmail);
+}
+
+// A key shared by two places says the same thing in both: two texts under
+// one key would get one translation.
+TEST(LanguageTables, OneKeyOneEnglishText) {
+    std::map<std::string_view, std::string_view> english;
+    const auto check = [&](std::string_view key, std::string_view text) {
+        const auto [it, fresh] = english.emplace(key, text);
+        EXPECT_TRUE(fresh || it->second == text) << key << ": \"" << it->second << "\" and \"" << text << "\"";
+    };
+    for (const auto& table : pm::KeyTables())
+        for (const auto& row : table.rows) check(row.key, row.english);
+    for (const auto& m : pm::MessageKeys()) check(m.key, m.english);
 }
 
 TEST(LanguageTables, TheTemplatePreviewTitleKeyIsUsedByNoOtherWindow) {
