@@ -1,14 +1,13 @@
 #include "prefs/language.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "output/TTemplate.h"
 #include "prefs/ini_file.h"
 #include "prefs/maker.h"
 #include "prefs/message_texts.h"
+#include "prefs/program_file.h"
 #include "prefs/text_codec.h"
 
 namespace pm {
@@ -379,12 +378,11 @@ std::vector<KeyTable> BuildTables() {
     return tables;
 }
 
+// A catalogue or language file that cannot be read, or is no regular file
+// (a FIFO would block the start), reads as empty: English.
 std::string ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream out;
-    out << in.rdbuf();
-    return in.bad() ? std::string() : std::move(out).str();
+    FileContent read = ReadProgramFile(file);
+    return read.status == FileContent::Status::Read ? std::move(read.content) : std::string();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "prefs/file_lock.h"
 #include "prefs/ini_file.h"
+#include "prefs/language.h"
 #include "store/record_store.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -362,6 +363,26 @@ TEST_F(SmallDisk, AReadOnlyDiskNamesTheLockFileAndTheRealReason) {
               "Unable to write to " + (at.dir / "settings.ini").string() + ": Read-only file system");
     EXPECT_EQ(ReadCounters(at).custom_next, 1);
     EXPECT_EQ(LoadColours(at).size(), 1u);
+}
+
+// The catalogue and a language file are read at every start: a FIFO in their
+// place reads as no file (English) instead of blocking the window.
+TEST_F(NoHang, LanguageFilesThatAreNoRegularFilesReadAsEnglish) {
+    pm::test::TempDir dir;
+    fs::create_directory(dir.path() / "langs");
+    ASSERT_EQ(::mkfifo((dir.path() / "languages.ini").c_str(), 0600), 0);
+    EXPECT_TRUE(pm::LoadLanguageNames(dir.path()).empty());
+    fs::remove(dir.path() / "languages.ini");
+    spit(dir.path() / "languages.ini",
+         "[languages]\ntotal=2\n[list]\nlang1=english\nname1=English\nlang2=deutsch\n"
+         "name2=Deutsch\n");
+    ASSERT_EQ(::mkfifo((dir.path() / "langs" / "deutsch.mwl").c_str(), 0600), 0);
+    EXPECT_EQ(pm::LoadLanguageNames(dir.path()).size(), 2u);
+    const pm::LanguageTexts german = pm::LoadLanguage(dir.path(), 2);
+    const pm::LanguageTexts english = pm::TranslateFrom("");
+    ASSERT_EQ(german.controls.size(), english.controls.size());
+    for (std::size_t i = 0; i < german.controls.size(); ++i)
+        EXPECT_EQ(german.controls[i].text, english.controls[i].text);
 }
 
 }  // namespace
