@@ -46,7 +46,9 @@ wait_exit() {  # PID -> its status, within 10 s (124 when it did not end)
 # Even columns from x=900 are #2060A0, odd ones white.
 "$tools_dir/solid_window" '#2060A0' 900 300 300 200 stripes >/dev/null 2>&1 &
 pids+=($!)
-wait_window solid >/dev/null || fail "the striped window did not map"
+# Up to 30 s: once, on CI's fresh machine, its first showing took more than 10.
+wait_window solid >/dev/null || wait_window solid >/dev/null || wait_window solid >/dev/null ||
+  fail "the striped window did not map"
 
 "$prog/pigmenta" >"$work/main.log" 2>&1 &
 main=$!
