@@ -9,6 +9,9 @@
 set -uo pipefail
 bin_dir=$1
 tools_dir=$2
+# The scales the arrows are checked at: a build without the X11 sampler reads
+# the screen through Qt, whose pointer moves in scaled units, so only 1 there.
+scales=${3:-1 1.5 2}
 for tool in Xvfb openbox xdotool xwininfo xprop dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
@@ -84,7 +87,7 @@ wait_exit "$app"; rc=$?
   || fail "pmx pick beside the window: status $rc, printed '$(cat "$work/out")' $(cat "$work/err")"
 
 # 4. One screen pixel per arrow at every scale factor; Shift: ten.
-for scale in 1 1.5 2; do
+for scale in $scales; do
   pick env QT_SCALE_FACTOR=$scale "$prog/pigmenta" --pick
   xs=()
   for _ in 1 2 3 4 5 6; do
