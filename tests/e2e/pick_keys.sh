@@ -38,14 +38,6 @@ cp -r "$bin_dir"/. "$prog"/
 rm -f "$prog"/settings.ini "$prog"/workspace.ini "$prog"/picks.txt
 printf '[picker]\ncopy=0\n' >"$prog/settings.ini"   # ends at once after the pick
 
-wait_exit() {  # PID -> its status, within 10 s (124 when it did not end)
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
-
 # Even columns from x=900 are #2060A0, odd ones white.
 "$tools_dir/solid_window" '#2060A0' 900 300 300 200 stripes >/dev/null 2>&1 &
 pids+=($!)

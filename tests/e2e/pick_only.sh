@@ -29,14 +29,6 @@ cp -r "$bin_dir"/. "$prog"/
 rm -f "$prog"/settings.ini "$prog"/workspace.ini "$prog"/picks.txt
 printf '[picker]\ncopy=5\n' >"$prog/settings.ini"   # HTML / CSS
 
-wait_exit() {  # PID -> its status, within 10 s (124 when it did not end)
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
-
 "$tools_dir/solid_window" '#C04080' 600 400 200 200 >/dev/null 2>&1 &
 solid=$!
 wait_window solid >/dev/null || fail "the coloured window did not map"

@@ -64,6 +64,13 @@ wait_window() {  # NAME -> the id of a visible window of that exact title, withi
     done
     return 1
 }
+wait_exit() {  # PID of a child -> its status, within 10 s (124 when it did not end)
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+        sleep 0.1
+    done
+    return 124
+}
 wait_gone() {  # NAME: true once no visible window has that title, within 10 s
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
