@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/culori.sh
+source scripts/lib/chromium.sh
 
 # Tools only the tests use: X servers and drivers, checkers of shipped files.
 ensure_packages \
@@ -26,8 +27,10 @@ ensure_packages \
   libwayland-dev libwayland-bin
 # The X library of the click-to-clipboard clock (benchmarks/pick_clock).
 ensure_packages libxfixes-dev
-# The independent CSS colour implementation the web colour tests compare with.
+# The independent CSS colour implementation the web colour tests compare with,
+# and the browser whose reading of CSS colours they record.
 ensure_culori
+ensure_chromium
 
 bash scripts/setup.sh
 build_dir=${PIGMENTA_BUILD_DIR:-build}

@@ -85,6 +85,17 @@ export function rgb8Of(text, withCuloriMapping = false) {
   return { rgb: eight(rgb), mapped, culori: culori && eight(culori) };
 }
 
+// culori's reading of a CSS colour text, or null; culori throws on some
+// texts it cannot read.
+export function readColour(text) {
+  try {
+    return parse(text.trim()) ?? null;
+  } catch {
+    return null;
+  }
+}
+export { toRgb, toOklch };
+
 const NAMES = Object.keys(colorsNamed).sort();
 const hex2 = (v) => v.toString(16).padStart(2, '0');
 const hexOf = ([r, g, b]) => `#${hex2(r)}${hex2(g)}${hex2(b)}`;

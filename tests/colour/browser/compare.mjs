@@ -1,0 +1,297 @@
+// Checks `pmx css --batch` against Chromium's recorded answers on the corpus:
+// pmx takes a text exactly when Chromium does, but refuses what depends on a
+// page with a reason naming the page; inside sRGB its 8-bit colour and alpha
+// equal Chromium's, one step allowed only where the exact value sits on a
+// half. Where the recorded colour lies outside sRGB Chromium clips it, so
+// pmx is held to CSS's gamut mapping (computed with culori) instead; each
+// such case, and each case where Chromium's single-precision arithmetic
+// lands on another step than double precision does, is listed in
+// deviations.tsv with its reason, and a listed case must really deviate.
+// The corpus must also be what gen_corpus.mjs writes.
+// Usage: node compare.mjs PMX [--answers FILE] [--mismatches FILE] [--suggest]
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const option = (name) => {
+  const i = args.indexOf(name);
+  return i < 0 ? null : args[i + 1];
+};
+const pmx = args[0];
+const answersPath = option('--answers') ?? path.join(here, 'chromium_answers.tsv');
+const mismatchesPath = option('--mismatches');
+const suggest = args.includes('--suggest');
+
+let oracle;
+try {
+  oracle = await import('../oracle/culori_forms.mjs');
+} catch (e) {
+  console.error(`culori is not installed in tests/colour/oracle: scripts/test.sh installs it (${e.message})`);
+  process.exit(1);
+}
+const { cssGamutMap, readColour, toRgb, toOklch } = oracle;
+// culori reads neither comments nor upper case: give it the text without them.
+const forCulori = (text) => text.replace(/\/\*[^]*?(\*\/|$)/g, ' ').toLowerCase();
+
+// The colour in CSS's arithmetic, in double precision: culori's reading of
+// the text or, where culori cannot read it (math, color-mix(), relative
+// colours, light-dark(), escapes), of Chromium's computed value, which
+// Chromium prints with six digits before any conversion to sRGB. A reading
+// whose conversion overflows a double (a channel of 1e308) is passed over:
+// CSS keeps such a colour finite. Null for a legacy computed value, which
+// Chromium has already rounded to 8 bits.
+function exactColour(text, chromium) {
+  for (const t of [forCulori(text), /^rgba?\(/.test(chromium.value) ? '' : chromium.value]) {
+    const colour = t && readColour(t);
+    if (!colour) continue;
+    const { l, c } = toOklch(colour);
+    if (Number.isFinite(l) && Number.isFinite(c ?? 0)) return colour;
+  }
+  return null;
+}
+
+const afterTab = (line, n) => {
+  let at = 0;
+  for (let i = 0; i < n; i++) at = line.indexOf('\t', at) + 1;
+  return [line.slice(0, at - 1).split('\t'), line.slice(at)];
+};
+const readLines = (file) => fs.readFileSync(file, 'utf8').split('\n').slice(0, -1);
+
+const corpusText = fs.readFileSync(path.join(here, 'corpus.txt'), 'utf8');
+const generated = spawnSync(process.execPath, [path.join(here, 'gen_corpus.mjs')], { maxBuffer: 1 << 28 });
+if (generated.stdout.toString() !== corpusText) {
+  console.log('corpus.txt is not what gen_corpus.mjs writes: regenerate it and refresh the answers');
+  process.exit(1);
+}
+const corpus = corpusText.split('\n').slice(0, -1).map((line) => {
+  const [[group], text] = afterTab(line, 1);
+  return { group, text };
+});
+const answerLines = readLines(answersPath).filter((l) => !l.startsWith('#'));
+if (answerLines.length !== corpus.length) {
+  console.log(`${answersPath} has ${answerLines.length} answers for ${corpus.length} texts: refresh it`);
+  process.exit(1);
+}
+const answers = answerLines.map((line, i) => {
+  const [[supported, value, rgb, darkValue, darkRgb], text] = afterTab(line, 5);
+  if (text !== corpus[i].text) {
+    console.log(`answer ${i + 1} is for ${JSON.stringify(text)}, the corpus has ${JSON.stringify(corpus[i].text)}`);
+    process.exit(1);
+  }
+  const colour = (v, c) => (v === '-' ? null : { value: v, srgb: c === '-' ? null : c.split(' ').map(Number) });
+  const light = supported === '1' ? colour(value, rgb) : null;
+  return { supported: supported === '1', light, dark: darkValue === '-' ? light : colour(darkValue, darkRgb) };
+});
+
+const deviations = new Map();
+for (const line of readLines(path.join(here, 'deviations.tsv'))) {
+  if (line.startsWith('#') || line === '') continue;
+  const [[kind], rest] = afterTab(line, 1);
+  const tab = rest.lastIndexOf('\t');
+  deviations.set(rest.slice(0, tab), { kind, reason: rest.slice(tab + 1), used: false });
+}
+
+// Chromium's colour as 8-bit channels and alpha, each with the steps it allows.
+const HALF = 0.002; // steps: six printed digits and single precision stay well inside
+const steps = (x) => {
+  const f = x - Math.floor(x);
+  return Math.abs(f - 0.5) < HALF ? [Math.floor(x), Math.floor(x) + 1] : [Math.floor(x + 0.5)];
+};
+const clamp01 = (v) => Math.min(1, Math.max(0, v));
+const OUTSIDE = 1e-4;
+function chromiumColour(c) {
+  if (!c.srgb || c.srgb.some(Number.isNaN)) return null;
+  const [r, g, b, a] = c.srgb;
+  const legacy = /^rgba?\(/.test(c.value);
+  const ints = legacy ? c.value.match(/[\d.]+/g).slice(0, 3).map(Number) : null;
+  // Legacy colours are computed to 8 bits by Chromium; their floats only show halves.
+  const channel = (v, i) => {
+    const allowed = steps(clamp01(v) * 255);
+    return legacy && !allowed.includes(ints[i]) ? [ints[i]] : allowed;
+  };
+  return {
+    rgb: [r, g, b].map(channel),
+    alpha: steps(clamp01(a) * 255),
+    outside: !legacy && [r, g, b].some((v) => v < -OUTSIDE || v > 1 + OUTSIDE),
+    legacy,
+    srgb: [r, g, b],
+  };
+}
+
+// pmx's answer on one line of --json output.
+function pmxColour(line) {
+  let j;
+  try {
+    j = JSON.parse(line);
+  } catch {
+    return { error: `unreadable output ${line}` };
+  }
+  if (j.error !== undefined) return { error: j.error };
+  const rgb = [1, 3, 5].map((i) => parseInt(j.hex.slice(i, i + 2), 16));
+  let alpha = 1;
+  let digits = 6;
+  const a = j.alpha ?? /\/ ([\d.]+)\)$/.exec(j.rgb ?? '')?.[1];
+  if (a !== undefined) {
+    alpha = Number(a);
+    digits = String(a).includes('.') ? String(a).split('.')[1].length : 0;
+  }
+  return { rgb, alpha, digits, hex: j.hex };
+}
+
+function runPmx(texts, extra) {
+  if (!texts.length) return [];
+  const run = spawnSync(pmx, ['css', '--batch', '--json', ...extra], {
+    input: `${texts.join('\n')}\n`,
+    maxBuffer: 1 << 28,
+  });
+  if (run.error) throw run.error;
+  const lines = run.stdout.toString().split('\n');
+  if (lines.length < texts.length) {
+    return texts.map(() => ({ error: `pmx css --batch ${extra.join(' ')} failed: ${run.stderr.toString().trim()}` }));
+  }
+  return lines.slice(0, texts.length).map(pmxColour);
+}
+
+const show = (c) => `rgb(${c.rgb.map((s) => s.join('|')).join(' ')}) alpha ${c.alpha.join('|')}/255`;
+const showPmx = (p) => (p.error !== undefined ? `error: ${p.error}` : `${p.hex} alpha ${+p.alpha.toFixed(6)}`);
+
+// What a recorded colour asks of pmx: Chromium's steps, and CSS's mapping
+// where Chromium's colour lies outside sRGB and clipping it gives another colour.
+function expectation(text, chromium) {
+  const want = chromiumColour(chromium);
+  if (!want || want.legacy) return { want, mapped: null, exact: null };
+  const exact = exactColour(text, chromium);
+  // Outside sRGB by Chromium's conversion or by the exact one: Chromium's
+  // single precision turns an enormous chroma into black.
+  const out = (v) => Math.abs((v || 0) - 0.5) > 0.5 + OUTSIDE;
+  if (exact) {
+    const { r, g, b } = toRgb(exact);
+    if ([r, g, b].some(out)) want.outside = true;
+  }
+  if (!want.outside) {
+    // Where Chromium's step is not one that double precision allows.
+    const steps8 = exactSteps(text, chromium);
+    const agree = !steps8 || steps8.every((a, i) => want.rgb[i].some((s) => a.includes(s)));
+    return { want, mapped: null, exact: agree ? null : steps8 };
+  }
+  const inGamut = cssGamutMap(exact ?? { mode: 'rgb', r: want.srgb[0], g: want.srgb[1], b: want.srgb[2] });
+  const mapped = [inGamut.r, inGamut.g, inGamut.b].map((v) => Math.round(clamp01(v) * 255));
+  const differs = mapped.some((v, i) => v !== want.rgb[i][0]);
+  return { want, mapped: differs ? mapped : null, exact: null };
+}
+
+// The steps CSS's exact arithmetic allows inside sRGB, or null.
+function exactSteps(text, chromium) {
+  const exact = exactColour(text, chromium);
+  if (!exact) return null;
+  const { r, g, b } = toRgb(exact);
+  return [r, g, b].map((v) => steps(clamp01(v || 0) * 255));
+}
+
+// Why pmx's colour disagrees with what is expected, or '' when it agrees.
+function colourMismatch(text, chromium, { want, mapped, exact }, ours) {
+  const alphaSlack = 0.5 + 255 * 0.5 * 10 ** -ours.digits + 1e-6;
+  if (!want.alpha.some((s) => Math.abs(ours.alpha * 255 - s) <= alphaSlack)) {
+    return `${showPmx(ours)}, Chromium alpha ${want.alpha.join('|')}/255`;
+  }
+  if (mapped) {
+    // Mapping may land one step apart where culori's conversions and pmx's round differently.
+    return mapped.every((v, i) => Math.abs(v - ours.rgb[i]) <= 1) ? '' :
+      `${showPmx(ours)}, CSS maps it to rgb(${mapped.join(' ')}) where Chromium clips to ${show(want)}`;
+  }
+  if (exact) {
+    return exact.every((a, i) => a.includes(ours.rgb[i])) ? '' :
+      `${showPmx(ours)}, double precision gives rgb(${exact.map((a) => a.join('|')).join(' ')}) where Chromium gives ${show(want)}`;
+  }
+  // Where the exact value sits on a half, either neighbour is right.
+  const steps8 = want.legacy ? null : exactSteps(text, chromium);
+  const allowed = want.rgb.map((a, i) => (steps8 ? [...a, ...steps8[i]] : a));
+  if (allowed.every((a, i) => a.includes(ours.rgb[i]))) return '';
+  const hint = steps8 ? `, double precision rgb(${steps8.map((a) => a.join('|')).join(' ')})` : '';
+  return `${showPmx(ours)}, Chromium ${show(want)}${hint}`;
+}
+
+const page = corpus.map((c) => c.group.startsWith('page'));
+const light = runPmx(corpus.map((c) => c.text), []);
+const darkAt = corpus.map((c, i) => i).filter((i) => !page[i] && answers[i].dark !== answers[i].light);
+const dark = runPmx(darkAt.map((i) => corpus[i].text), ['--dark']);
+const darkOf = new Map(darkAt.map((i, k) => [i, dark[k]]));
+
+const mismatches = [];
+const tally = new Map();
+const suggestions = [];
+corpus.forEach(({ group, text }, i) => {
+  const answer = answers[i];
+  const dev = deviations.get(text);
+  const problems = [];
+  const ours = light[i];
+  if (page[i]) {
+    if (answer.supported && !/page/i.test(ours.error ?? '')) {
+      problems.push(['depends on the page (Chromium takes it)', showPmx(ours)]);
+    } else if (!answer.supported && ours.error === undefined) {
+      problems.push(['refused', showPmx(ours)]);
+    }
+  } else if (dev?.kind === 'accept') {
+    dev.used = true;
+    if ((ours.error === undefined) === answer.supported) {
+      problems.push([`${answer.supported ? 'taken' : 'refused'}, listed as read otherwise`, showPmx(ours)]);
+    }
+  } else if (answer.supported) {
+    for (const [scheme, chromium, pmxAnswer] of [['', answer.light, ours], ['dark: ', answer.dark, darkOf.get(i)]]) {
+      if (!pmxAnswer) continue;
+      const expected = expectation(text, chromium);
+      if (!expected.want) {
+        problems.push([`${scheme}${chromium.value}`, 'no sRGB value recorded']);
+        continue;
+      }
+      if (expected.mapped) {
+        if (dev?.kind === 'gamut') {
+          dev.used = true;
+        } else {
+          problems.push([`${scheme}${chromium.value} clipped to ${show(expected.want)}`,
+            `CSS maps it to rgb(${expected.mapped.join(' ')}): list it in deviations.tsv as gamut`]);
+          suggestions.push(`gamut\t${text}\tChromium clips, CSS maps`);
+        }
+      }
+      if (expected.exact) {
+        if (dev?.kind === 'float') {
+          dev.used = true;
+        } else {
+          problems.push([`${scheme}${chromium.value} is ${show(expected.want)}`,
+            `double precision gives rgb(${expected.exact.map((a) => a.join('|')).join(' ')}): list it in deviations.tsv as float`]);
+          suggestions.push(`float\t${text}\tChromium converts in single precision`);
+        }
+      }
+      if (pmxAnswer.error !== undefined) {
+        problems.push([`${scheme}taken: ${chromium.value}`, showPmx(pmxAnswer)]);
+        continue;
+      }
+      const why = colourMismatch(text, chromium, expected, pmxAnswer);
+      if (why) problems.push([`${scheme}${chromium.value}`, why]);
+    }
+  } else if (ours.error === undefined) {
+    problems.push(['refused', showPmx(ours)]);
+  }
+  const t = tally.get(group) ?? { total: 0, bad: 0 };
+  t.total++;
+  if (problems.length) {
+    t.bad++;
+    for (const [chromium, pmxSide] of problems) mismatches.push(`${group}\t${text}\tChromium: ${chromium}\tpmx: ${pmxSide}`);
+  }
+  tally.set(group, t);
+});
+for (const [text, dev] of deviations) {
+  if (!dev.used) mismatches.push(`deviations.tsv\t${text}\tlisted as ${dev.kind}, but it is not one`);
+}
+
+for (const [group, t] of tally) console.log(`${group}: ${t.total - t.bad}/${t.total} agree`);
+for (const m of mismatches.slice(0, 40)) console.log(`MISMATCH ${m}`);
+if (mismatchesPath) {
+  fs.writeFileSync(mismatchesPath, `# ${new Date().toISOString()}: ${mismatches.length} mismatches of pmx against Chromium (group, text, Chromium, pmx)\n${mismatches.join('\n')}\n`);
+}
+if (suggest) console.log(suggestions.join('\n'));
+console.log(mismatches.length ? `FAILED: ${mismatches.length} mismatches` : `all ${corpus.length} texts agree`);
+process.exitCode = mismatches.length ? 1 : 0;
