@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Throughput of `pmx css --batch` against a small culori script doing the
 # same parse and the nine forms (tests/colour/oracle/culori_forms.mjs), both
-# on the same one million random colour texts of all syntaxes, in one run.
+# on the same one million random colour texts of all syntaxes, color-mix()
+# and relative colours among them (culori refuses those), in one run.
 # Prints lines per second of each (best of three; one culori run with
 # CULORI_RUNS=1) and the ratio.
 # Usage: benchmarks/css_batch.sh [path/to/pmx]
@@ -16,7 +17,7 @@ oracle=tests/colour/oracle
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-node "$oracle/gen_texts.mjs" "$lines" 42 > "$tmp/texts.txt"
+node "$oracle/gen_texts.mjs" "$lines" 42 --with-mix > "$tmp/texts.txt"
 
 # best_seconds RUNS COMMAND...: the shortest wall time of RUNS runs, stdin
 # from the texts, stdout discarded.

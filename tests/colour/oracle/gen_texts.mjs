@@ -1,6 +1,7 @@
 // Random CSS colour texts of every syntax, the same for a given seed.
-// As a program: node gen_texts.mjs COUNT [SEED] writes COUNT texts, the
-// syntaxes taking turns.
+// As a program: node gen_texts.mjs COUNT [SEED] [--with-mix] writes COUNT
+// texts, the syntaxes taking turns (with color-mix() and relative colours
+// among them after --with-mix).
 import { NAME_LIST } from './culori_forms.mjs';
 
 export function prng(seed) {
@@ -52,9 +53,36 @@ export function generators(rand) {
   };
 }
 
+// color-mix() and relative colours, which culori does not read: only the
+// benchmark's input has them, not the culori comparison.
+export function mixGenerators(rand) {
+  const base = generators(rand);
+  const pick = (list) => list[Math.floor(rand() * list.length)];
+  const colour = () => base[pick(['hex', 'rgb', 'hsl', 'lab', 'oklch', 'named'])]();
+  const pct = () => (rand() < 0.5 ? '' : ` ${Math.floor(rand() * 101)}%`);
+  const spaces = ['srgb', 'srgb-linear', 'display-p3', 'lab', 'oklab', 'xyz', 'hsl', 'hwb', 'lch', 'oklch'];
+  const methods = ['', ' shorter hue', ' longer hue', ' increasing hue', ' decreasing hue'];
+  return {
+    'color-mix': () => {
+      const space = pick(spaces);
+      const hue = ['hsl', 'hwb', 'lch', 'oklch'].includes(space) ? pick(methods) : '';
+      return `color-mix(in ${space}${hue}, ${colour()}${pct()}, ${colour()}${pct()})`;
+    },
+    relative: () => pick([
+      () => `rgb(from ${colour()} r g calc(b * 0.5))`,
+      () => `hsl(from ${colour()} calc(h + 180) s l)`,
+      () => `oklch(from ${colour()} l c calc(h + ${Math.floor(rand() * 360)}))`,
+      () => `lab(from ${colour()} l calc(a * -1) b / alpha)`,
+      () => `color(from ${colour()} display-p3 r g b)`,
+    ])(),
+  };
+}
+
 if (import.meta.url === `file://${process.argv[1]}`) {
   const count = Number(process.argv[2] || 1000);
-  const gens = Object.values(generators(prng(Number(process.argv[3] || 1))));
+  const rand = prng(Number(process.argv[3] || 1));
+  const withMix = process.argv.includes('--with-mix');
+  const gens = Object.values({ ...generators(rand), ...(withMix ? mixGenerators(rand) : {}) });
   const lines = [];
   for (let i = 0; i < count; i++) {
     lines.push(gens[i % gens.length]());
