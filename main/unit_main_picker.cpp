@@ -1,6 +1,7 @@
 #include "main/unit_main.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 
 #include <charconv>
@@ -45,7 +46,14 @@ void Tpmx_main::SB_PickerClick() {
     pm::gui::Guarded(this, [&] {
         if (w.pmx_temhelp) w.pmx_temhelp->close();
         hide();
-        w.pmx_picker->exec();
+        // Modal, but not exec(): a portal pick hides the picker for a moment,
+        // and hiding a dialog ends its exec().
+        Tpmx_picker* picker = w.pmx_picker;
+        QEventLoop loop;
+        QObject::connect(picker, &QDialog::finished, &loop, &QEventLoop::quit);
+        picker->setWindowModality(Qt::ApplicationModal);
+        picker->show();
+        loop.exec(QEventLoop::DialogExec);
     });
     // Shown again whatever happened; showing runs the show handler once more.
     show();

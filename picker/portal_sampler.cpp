@@ -164,6 +164,9 @@ void TPortalSampler::ScreenshotAsync(QWidget* window, std::function<void(const S
         [done, folders = screenshotFolders](uint response, const QVariantMap& results) {
             ShotAnswer a;
             a.cancelled = response == 1;
+            // What a desktop answers when its "allow screenshots?" dialog
+            // was denied, or was denied before and remembered.
+            a.refused = response == 2;
             const QUrl uri(results.value(QStringLiteral("uri")).toString());
             if (response == 0 && uri.isLocalFile()) {
                 // The file was written for this request only: read it, then

@@ -82,6 +82,7 @@ public:
     struct ShotAnswer {
         bool ok = false;
         bool cancelled = false;
+        bool refused = false;  // the desktop said no: the user must allow screenshots
         QImage image;
         QString problem;
     };

@@ -111,6 +111,8 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
 
     PI_NoPortal = MakeNotice(this, "PI_NoPortal", QStringLiteral("No desktop portal can give a color here."));
     PI_PortalFailed = MakeNotice(this, "PI_PortalFailed", QStringLiteral("The desktop portal could not pick a color."));
+    PI_ShotRefused =
+        MakeNotice(this, "PI_ShotRefused", QStringLiteral("Allow screenshots when the desktop asks, then pick again."));
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -359,6 +361,7 @@ void Tpmx_picker::ShowPixel(std::uint32_t pixel) {
 QString Tpmx_picker::Notice() const {
     if (!PI_NoPortal->isHidden()) return PI_NoPortal->text();
     if (!PI_PortalFailed->isHidden()) return PI_PortalFailed->text();
+    if (!PI_ShotRefused->isHidden()) return PI_ShotRefused->text();
     return {};
 }
 
@@ -366,6 +369,7 @@ void Tpmx_picker::ShowProblem(Problem which) {
     const bool problem = which != Problem::None;
     PI_NoPortal->setVisible(which == Problem::NoPortal);
     PI_PortalFailed->setVisible(which == Problem::PortalFailed);
+    PI_ShotRefused->setVisible(which == Problem::ShotRefused);
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
                        static_cast<QWidget*>(PI_Shape)})
@@ -382,9 +386,7 @@ void Tpmx_picker::PI_PickMouseDown() {
         if (s.IsAsync()) {
             // The portal picks on its own screen: its one answer stands for
             // the whole drag, and a press is the quick road's click as well.
-            s.PickAsync(this, [this](const pm::gui::ScreenSampler::PickAnswer& a) {
-                AsyncAnswered(a.ok, a.cancelled, a.pixel, a.noPortal);
-            });
+            StartAsyncPick();
         } else {
             PI_Pick->grabMouse();
         }
@@ -427,9 +429,7 @@ void Tpmx_picker::StartQuickPick() {
         before_ = shown_;
         auto& s = pm::gui::sampler();
         if (s.IsAsync()) {
-            s.PickAsync(this, [this](const pm::gui::ScreenSampler::PickAnswer& a) {
-                AsyncAnswered(a.ok, a.cancelled, a.pixel, a.noPortal);
-            });
+            StartAsyncPick();
             return;
         }
         Quick = true;
@@ -444,8 +444,17 @@ void Tpmx_picker::StartQuickPick() {
     });
 }
 
+void Tpmx_picker::StartAsyncPick() {
+    // The desktop would pick our own window where it covers the point.
+    if (!shade_.Hiding()) shade_.Hide();
+    pm::gui::sampler().PickAsync(this, [this](const pm::gui::ScreenSampler::PickAnswer& a) {
+        AsyncAnswered(a.ok, a.cancelled, a.pixel, a.noPortal);
+    });
+}
+
 void Tpmx_picker::AsyncAnswered(bool taken, bool cancelled, std::uint32_t pixel, bool noPortal) {
     pm::gui::Guarded(this, [&] {
+        if (taken || cancelled || noPortal) shade_.Restore();
         if (taken) {
             ShowPixel(pixel);
             Taken(pixel);
@@ -457,13 +466,17 @@ void Tpmx_picker::AsyncAnswered(bool taken, bool cancelled, std::uint32_t pixel,
             emit QuickFinished(false);
         } else {
             // The portal has no colour pick or refused it: one still picture
-            // of the desktop, picked from full-screen.
+            // of the desktop (without our windows), picked from full-screen.
             pm::gui::sampler().ScreenshotAsync(this, [this](const pm::gui::ScreenSampler::ShotAnswer& a) {
                 if (a.ok && !a.image.isNull()) {
                     OpenStill(a.image);
                     return;
                 }
-                if (!a.cancelled) ShowProblem(Problem::PortalFailed);
+                shade_.Restore();
+                if (a.refused)
+                    ShowProblem(Problem::ShotRefused);
+                else if (!a.cancelled)
+                    ShowProblem(Problem::PortalFailed);
                 emit QuickFinished(false);
             });
         }
@@ -524,6 +537,7 @@ void Tpmx_picker::QuickEnd() {
     }
     PI_Pick->setIcon(PI_Front->icon());
     setWindowTitle(kIdleCaption);
+    shade_.Restore();
 }
 
 void Tpmx_picker::QuickTake() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "picker/pick_options.h"
+#include "picker/window_shade.h"
 
 class QComboBox;
 class QLabel;
@@ -59,6 +60,7 @@ public:
     TShape* PI_Shape = nullptr;
     QLabel* PI_NoPortal = nullptr;      // no portal can give a colour
     QLabel* PI_PortalFailed = nullptr;  // the portal answered without one
+    QLabel* PI_ShotRefused = nullptr;   // the desktop refused the screenshot: allow it
     QFrame* Shape1 = nullptr;
     QPushButton* Button1 = nullptr;  // "Save"
     QPushButton* Button2 = nullptr;  // "Cancel"
@@ -118,12 +120,13 @@ public:
     void FormShow();
 
 private:
-    enum class Problem { None, NoPortal, PortalFailed };
+    enum class Problem { None, NoPortal, PortalFailed, ShotRefused };
     void ShowProblem(Problem problem);
     void EndPick();
     void QuickSample();
     void QuickEnd();
     void OpenStill(const QImage& shot);
+    void StartAsyncPick();
     void AsyncAnswered(bool taken, bool cancelled, std::uint32_t pixel, bool noPortal);
     void Taken(std::uint32_t pixel);
     void ShowHistory();
@@ -136,4 +139,6 @@ private:
     bool dragged_ = false;
     int zoom_ = 8;
     std::unique_ptr<pm::gui::TStillPick> still_;
+    // Our windows, hidden while the desktop picks (or shoots) for us.
+    pm::gui::TWindowShade shade_;
 };

@@ -25,6 +25,13 @@ ensure_packages \
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire \
   grim wl-clipboard python3-dbus python3-gi \
   libwayland-dev libwayland-bin
+# The desktops whose compositors pick colours themselves, GNOME and KDE
+# Plasma, with their portals (about 630 MB); the KDE portal needs Qt 5's
+# Wayland platform, which nothing pulls in, and the pointer client KWin's
+# fake input protocol.
+ensure_packages \
+  dbus-bin gnome-shell xdg-desktop-portal-gnome \
+  kwin-wayland xdg-desktop-portal-kde qtwayland5 plasma-wayland-protocols
 # The X library of the click-to-clipboard clock (benchmarks/pick_clock).
 ensure_packages libxfixes-dev
 # The independent CSS colour implementation the web colour tests compare with,

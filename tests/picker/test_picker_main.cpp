@@ -111,4 +111,31 @@ TEST_F(PickerPanel, OpeningHidesTheMainWindowAndClosesTheSymbolWindow) {
     pm::gui::windows().pmx_temhelp = nullptr;
 }
 
+// Hiding a dialog ends its exec(): the picker, hidden while the desktop
+// picks for it, must stay open and modal until Save or Cancel.
+TEST_F(PickerPanel, APortalPickHidesThePickerWithoutClosingIt) {
+    sampling.fake->async = true;
+    sampling.fake->holdAsync = true;
+    sampling.fake->asyncAnswer.ok = true;
+    sampling.fake->asyncAnswer.pixel = pm::PixelFromRgb(0x21, 0x43, 0x65);
+    main.show();
+    bool hiddenDuringPick = false, backAfterIt = false;
+    QTimer::singleShot(0, &picker, [&] {
+        picker.StartQuickPick();
+        hiddenDuringPick = !picker.isVisible() && !main.isVisible();
+        QTimer::singleShot(0, &picker, [&] {
+            sampling.fake->Answer();
+            backAfterIt = picker.isVisible() && picker.isModal() && !main.isVisible();
+            picker.Button1->click();
+        });
+    });
+    main.SB_PickerClick();
+    EXPECT_TRUE(hiddenDuringPick);
+    EXPECT_TRUE(backAfterIt);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(Panel(), (QStringList{QStringLiteral("21"), QStringLiteral("43"), QStringLiteral("65")}));
+    main.hide();
+}
+
 }  // namespace

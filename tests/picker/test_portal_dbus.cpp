@@ -198,6 +198,28 @@ TEST_F(Portal, ScreenshotRemovesOnlyTheImageItWroteForUs) {
     EXPECT_TRUE(std::filesystem::exists(shots / "notes.png"));
 }
 
+// 1 is the user's cancel; 2 is what a desktop answers when screenshots were
+// denied, the one case where the user has something to allow.
+TEST_F(Portal, ScreenshotCancelledOrRefused) {
+    pm::gui::TPortalSampler sampler(QDBusConnection::sessionBus(), kService);
+    for (const uint response : {1u, 2u}) {
+        portal.response = response;
+        bool answered = false;
+        pm::gui::ScreenSampler::ShotAnswer got;
+        sampler.ScreenshotAsync(nullptr, [&](const pm::gui::ScreenSampler::ShotAnswer& a) {
+            answered = true;
+            got = a;
+        });
+        QElapsedTimer t;
+        t.start();
+        while (!answered && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_TRUE(answered) << response;
+        EXPECT_FALSE(got.ok) << response;
+        EXPECT_EQ(got.cancelled, response == 1) << response;
+        EXPECT_EQ(got.refused, response == 2) << response;
+    }
+}
+
 TEST_F(Portal, NobodyOwningThePortalNameIsSaid) {
     pm::gui::TPortalSampler sampler(QDBusConnection::sessionBus(), QStringLiteral("org.pigmenta.test.Nobody"));
     pm::gui::ScreenSampler::PickAnswer got;

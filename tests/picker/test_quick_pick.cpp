@@ -302,6 +302,75 @@ TEST_F(QuickPick, WithoutAColourPickTheScreenshotIsPickedFromFullScreen) {
     }
 }
 
+// The desktop picks (or shoots) whatever is on the screen: every window of
+// ours is hidden until its answer, or until the screenshot was picked from,
+// and then comes back, whatever the answer.
+TEST_F(QuickPick, OurWindowsAreHiddenWhileTheDesktopPicks) {
+    sampling.fake->async = true;
+    sampling.fake->holdAsync = true;
+    struct Case {
+        const char* what;
+        pm::gui::ScreenSampler::PickAnswer answer;
+        bool shot;  // the screenshot road: a still picture, cancelled with Escape
+    };
+    pm::gui::ScreenSampler::PickAnswer colour, cancelled, noPortal, failed;
+    colour.ok = true;
+    colour.pixel = pm::PixelFromRgb(5, 6, 7);
+    cancelled.cancelled = true;
+    noPortal.noPortal = true;
+    for (const Case& c : {Case{"colour", colour, false}, Case{"cancelled", cancelled, false},
+                          Case{"no portal", noPortal, false}, Case{"screenshot", failed, true}}) {
+        sampling.fake->asyncAnswer = c.answer;
+        sampling.fake->shotAnswer = {};
+        sampling.fake->shotAnswer.ok = c.shot;
+        sampling.fake->shotAnswer.image = CoordinateDesktop();
+        finished = false;
+        Open().show();
+        QWidget other;
+        other.show();
+        Click();
+        EXPECT_FALSE(picker->isVisible()) << c.what;
+        EXPECT_FALSE(other.isVisible()) << c.what;
+        sampling.fake->Answer();
+        if (c.shot) {
+            ASSERT_NE(picker->Still, nullptr);
+            EXPECT_FALSE(picker->isVisible()) << "under the still picture";
+            QTest::keyClick(picker->Still, Qt::Key_Escape);
+        }
+        EXPECT_TRUE(finished) << c.what;
+        EXPECT_TRUE(picker->isVisible()) << c.what;
+        EXPECT_TRUE(other.isVisible()) << c.what;
+        // Hidden by the program itself, a window stays hidden.
+        other.hide();
+        Click();
+        sampling.fake->Answer();
+        if (c.shot) QTest::keyClick(picker->Still, Qt::Key_Escape);
+        EXPECT_FALSE(other.isVisible()) << c.what;
+    }
+}
+
+// A desktop that was told no to screenshots answers so at once: the picker
+// says what the user must allow, in the active language.
+TEST_F(QuickPick, ARefusedScreenshotSaysWhatToAllow) {
+    sampling.fake->async = true;
+    sampling.fake->asyncAnswer = {};
+    sampling.fake->shotAnswer = {};
+    sampling.fake->shotAnswer.refused = true;
+    Open().show();
+    Click();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(picker->PI_ShotRefused->isHidden());
+    EXPECT_TRUE(picker->PI_PortalFailed->isHidden());
+    EXPECT_EQ(picker->Notice(), QStringLiteral("Allow screenshots when the desktop asks, then pick again."));
+    EXPECT_TRUE(picker->isVisible());
+    // Another failure of the screenshot says only that it failed.
+    sampling.fake->shotAnswer.refused = false;
+    Click();
+    EXPECT_TRUE(picker->PI_ShotRefused->isHidden());
+    EXPECT_FALSE(picker->PI_PortalFailed->isHidden());
+}
+
 TEST_F(QuickPick, EnterAfterAPickSavesWhereverTheFocusIsNotOnAButton) {
     // Enter while picking takes the colour and reaches no button; the next
     // Enter is Save's, with the focus on the eyedropper or in either list.

@@ -17,12 +17,11 @@ set -uo pipefail
 mode=$1
 stage=${4:-outer}
 
-skip() { echo "$1: skipped"; exit 77; }
+source "$(dirname "$0")/session.sh"
 
 if [ "$stage" = outer ]; then
   bin_dir=$2
   pointer=$3
-  here=$(cd "$(dirname "$0")" && pwd)
   tools=(dbus-daemon /usr/libexec/xdg-desktop-portal)
   case $mode in
     sway) tools+=(sway swaybg swaymsg /usr/bin/python3 grim wl-copy wl-paste pipewire /usr/libexec/xdg-desktop-portal-wlr
@@ -42,103 +41,12 @@ if [ "$stage" = outer ]; then
     exit 1
   fi
 
-  work=$(mktemp -d)
-  chmod 755 "$work"
-  trap 'rm -rf "$work"' EXIT
-  # Everything the unprivileged session runs is copied: the build and source
-  # folders may be closed to it. Settings and picks start empty.
-  mkdir -p "$work/program" "$work/home" "$work/shots"
-  cp -r "$bin_dir"/. "$work/program"/
-  rm -f "$work/program"/settings.ini "$work/program"/workspace.ini "$work/program"/picks.txt
-  cp "$here/wayland_pick.sh" "$here/portal_standin.py" "$work"/
-  [ "$mode" = weston ] || cp "$pointer" "$work/virtual_pointer"
-  sanitizers=()
-  for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-    [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
-  done
-  # Qt's Wayland clipboard keeps what it was given until the end, and what
-  # is left depends on when another program takes the clipboard over: no
-  # leak check here (the offscreen and X11 runs check the program's own).
-  [ -n "${ASAN_OPTIONS:-}" ] && sanitizers+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
-  if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
-    supp=${LSAN_OPTIONS#*suppressions=}
-    supp=${supp%%:*}
-    cp "$supp" "$work/lsan.supp" 2>/dev/null &&
-      sanitizers+=("LSAN_OPTIONS=${LSAN_OPTIONS/$supp/$work/lsan.supp}")
-  fi
-  runner=()
-  if [ "$(id -u)" = 0 ]; then
-    command -v setpriv >/dev/null || skip "setpriv is not installed"
-    chown -R nobody:nogroup "$work"
-    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  fi
-  timeout -k 5 55 "${runner[@]}" env -i PATH="$PATH" HOME="$work/home" LANG=C.UTF-8 "${sanitizers[@]}" \
-    bash "$work/wayland_pick.sh" "$mode" "$work" "" session
-  status=$?
-  [ "$status" = 124 ] && echo "FAIL: the session took more than 55 s"
-  exit "$status"
+  run_session "$0" "$mode" "$bin_dir" "$pointer" 55
 fi
 
 # ---- the session: a private bus and a compositor, as an unprivileged user ----
 work=$2
-prog="$work/program"
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config" XDG_SESSION_TYPE=wayland
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-trap 'exit 124' TERM
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  for f in "$work"/*.log; do echo "--- $f"; tail -n 20 "$f"; done
-  exit 1
-}
-wait_for() {  # TENTHS COMMAND...: true once COMMAND succeeds
-  local n=$1
-  shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-wait_exit() {  # PID -> its status, within 10 s (124 when it did not end)
-  wait_for 100 eval "! kill -0 $1 2>/dev/null" || return 124
-  wait "$1"
-}
-has_owner() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    "string:$1" 2>/dev/null | grep -q "boolean true"
-}
-
-# A bus of our own that starts nothing on demand: only what is started here
-# answers on it.
-cat >"$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$work/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
-</busconfig>
-CONF
-dbus-daemon --config-file="$work/bus.conf" --nofork >"$work/bus.log" 2>&1 &
-pids+=($!)
-wait_for 50 test -S "$work/bus" || die "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-
-wayland_socket() {
-  local s
-  for s in "$XDG_RUNTIME_DIR"/wayland-*; do
-    case $s in *.lock) ;; *) [ -S "$s" ] && { basename "$s"; return 0; } ;; esac
-  done
-  return 1
-}
+start_session
 width=1024
 height=768
 
