@@ -145,9 +145,11 @@ if [ "$mode" = gnome ] && overview; then die "the overview opened again"; fi
 export QT_QPA_PLATFORM=wayland
 
 # pick X Y COMMAND...: runs COMMAND, and clicks X,Y once the compositor picks
-# (Escape when X is "escape"); sets status and took (ms).
+# (Escape when X is "escape"); sets status, armed (ms until the compositor
+# was asked) and took (ms in all).
 pick() {
   local x=$1 y=$2 n app t
+  armed=-
   shift 2
   n=$(($(picks) + 1))
   t=$(now_ms)
@@ -155,8 +157,15 @@ pick() {
   app=$!
   pids+=($app)
   if wait_for 150 eval '[ "$(picks)" -ge '"$n"' ]'; then
-    sleep 0.5  # the compositor takes the pointer after the call
-    if [ "$x" = escape ]; then escape; else press move "$x" "$y" sleep 100 click; fi
+    armed=$(($(now_ms) - t))
+    # The compositor takes the pointer a moment after the call; on a busy
+    # machine the first click may come before: one that the window below
+    # took changes nothing, so it is given again.
+    sleep 0.5
+    for _ in 1 2 3; do
+      if [ "$x" = escape ]; then escape; else press move "$x" "$y" sleep 100 click; fi
+      wait_for 30 eval "! kill -0 $app 2>/dev/null" && break
+    done
   fi
   wait_exit "$app"
   status=$?
@@ -167,7 +176,7 @@ expect_pick() {  # X Y EXPECTED what COMMAND...
   shift 4
   pick "$x" "$y" "$@"
   if [ "$status" = 0 ] && grep -qxF -- "$expected" "$work/pick.out"; then
-    pass "$what at $x,$y: $expected ($took ms)"
+    pass "$what at $x,$y: $expected (asked after $armed ms, $took ms in all)"
   else
     fail "$what at $x,$y: status $status, '$(cat "$work/pick.out" "$work/pick.err")', not $expected"
   fi
@@ -220,8 +229,11 @@ CONF
   pids+=($app)
   # The still picture is up once it asked to be full-screen and was shown so.
   if wait_for 150 grep -q "set_fullscreen" "$work/still.log"; then
-    sleep 1
-    press move $((half + 100)) 100 sleep 100 click
+    for _ in 1 2 3; do
+      sleep 1
+      press move $((half + 100)) 100 sleep 100 click
+      wait_for 20 eval "! kill -0 $app 2>/dev/null" && break
+    done
   fi
   wait_exit "$app"
   status=$?
