@@ -8,41 +8,22 @@ namespace pm::contrast {
 
 namespace {
 
-double linear(std::uint8_t v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double encode(double v) { return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
-
-std::uint8_t to8(double v) {
-    if (!(v > 0)) return 0;
-    if (v >= 1) return 255;
-    return static_cast<std::uint8_t>(std::floor(v * 255 + 0.5));
-}
-
 // OKLCH to 8-bit sRGB when the colour lies in sRGB (a hair of rounding
 // allowed); false when it does not.
-bool in_srgb(double l, double c, double h_deg, css::Rgb8& out) {
-    const double h = h_deg * 3.14159265358979323846 / 180;
-    const double a = c * std::cos(h), b = c * std::sin(h);
-    const double l_ = l + 0.3963377774 * a + 0.2158037573 * b;
-    const double m_ = l - 0.1055613458 * a - 0.0638541728 * b;
-    const double s_ = l - 0.0894841775 * a - 1.2914855480 * b;
-    const double lc = l_ * l_ * l_, mc = m_ * m_ * m_, sc = s_ * s_ * s_;
-    const std::array<double, 3> rgb{4.0767416621 * lc - 3.3077115913 * mc + 0.2309699292 * sc,
-                                    -1.2684380046 * lc + 2.6097574011 * mc - 0.3413193965 * sc,
-                                    -0.0041960863 * lc - 0.7034186147 * mc + 1.7076147010 * sc};
+bool in_srgb(double l, double c, double h, css::Rgb8& out) {
+    const css::Colour lin = css::Convert({css::Space::Oklch, {l, c, h}}, css::Space::SrgbLinear);
     constexpr double kSlack = 1e-5;
-    for (const double v : rgb)
+    for (const double v : lin.c)
         if (!(v >= -kSlack && v <= 1 + kSlack)) return false;
-    out = {to8(encode(rgb[0])), to8(encode(rgb[1])), to8(encode(rgb[2]))};
+    out = {css::EncodeChannel(lin.c[0]), css::EncodeChannel(lin.c[1]), css::EncodeChannel(lin.c[2])};
     return true;
 }
 
 }  // namespace
 
-double Luminance(css::Rgb8 c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b); }
+double Luminance(css::Rgb8 c) {
+    return 0.2126 * css::LinearChannel(c.r) + 0.7152 * css::LinearChannel(c.g) + 0.0722 * css::LinearChannel(c.b);
+}
 
 double Ratio(css::Rgb8 a, css::Rgb8 b) {
     const double la = Luminance(a), lb = Luminance(b);

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace pm::css {
-void PrintTo(const Rgb8& c, std::ostream* os) {
+inline void PrintTo(const Rgb8& c, std::ostream* os) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
     *os << buf;
@@ -62,6 +62,11 @@ TEST(CssColour, ParsesEverySyntax) {
         {"color(xyz-d65 0.9504559270516716 1 1.0890577507598784)", rgb(0xffffff)},
         {"color(XYZ-D50 0.9642956764295677 1 0.8251046025104602)", rgb(0xffffff)},
         {"color(xyz 0 0 0)", rgb(0x000000)},
+        // #ff8000 in the wide spaces, as colorjs.io gives it
+        {"color(a98-rgb 0.89140846731029255 0.49801672975478817 0.11674697361972577)", rgb(0xff8000)},
+        {"color(prophoto-rgb 0.75330260490693257 0.49974758194524094 0.17246610898266701)", rgb(0xff8000)},
+        {"color(rec2020 0.8611225432810683 0.5773585566487965 0.24852328342904045)", rgb(0xff8000)},
+        {"color(Rec2020 1 1 1)", rgb(0xffffff)},
         {"rebeccapurple", rgb(0x663399)},
         {" ALICEBlue\t", rgb(0xf0f8ff)},
         {"rgb(/* comment */ 1 2 3)", rgb(0x010203)},
@@ -100,7 +105,7 @@ TEST(CssColour, SaysWhatIsWrong) {
         {"rgb (1 2 3)", "unexpected \"(1 2 3)\" after a color name"},
         {"rgb(1e999 0 0)", "rgb(): \"1e999\" is not a number"},
         {"colour(srgb 1 0 0)", "unknown color function \"colour()\""},
-        {"color(rec2020 1 0 0)", "color(): unknown color space \"rec2020\""},
+        {"color(rec2021 1 0 0)", "color(): unknown color space \"rec2021\""},
         {"color(1 0 0)", "color(): expected a color space first, found \"1\""},
         {"rgb(1 2 €)", "rgb(): \"€\" is not a number"},
     };

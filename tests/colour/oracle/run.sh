@@ -9,7 +9,7 @@ script=$1
 shift
 case "$script" in
   *.mjs)
-    for pkg in culori apca-w3; do
+    for pkg in culori apca-w3 colorjs.io; do
       if [ ! -f "$here/node_modules/$pkg/package.json" ]; then
         echo "$pkg is not installed in $here: scripts/test.sh installs it (ensure_culori)" >&2
         exit 1

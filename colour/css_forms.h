@@ -1,0 +1,35 @@
+// The nine web forms of an 8-bit colour: hex, rgb, hsl, hwb, lab, lch,
+// oklab, oklch and its name.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "colour/css_names.h"
+#include "colour/css_space.h"
+
+namespace pm::css {
+
+// The nine forms, in the order they are printed.
+enum class Form { Hex, Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch, Name };
+inline constexpr std::size_t kFormCount = 9;
+// Their keys, also the print prefixes and JSON keys: "hex", "rgb", ... "name".
+const std::array<std::string_view, kFormCount>& FormKeys();
+
+using Forms = std::array<std::string, kFormCount>;
+
+// Writes the nine forms of `c` into `out` (reusing its strings' storage):
+// "#ff8000", "rgb(255 128 0)", "hsl(30.12 100% 50%)", "hwb(...)",
+// "lab(L a b)", "lch(L C H)", "oklab(L a b)", "oklch(L C H)" and the name.
+// Numbers are rounded to 2 decimals (hue, percentages, lab, lch) or 4 (oklab
+// and oklch L, a, b, C), without trailing zeros or point, with a leading
+// digit and never "-0"; a hue is "none" when saturation is 0 or chroma is
+// below kNoHueChroma. The name is that of NameOf.
+void WriteForms(Rgb8 c, Forms& out);
+Forms FormsOf(Rgb8 c);
+
+// Only the hex form, "#rrggbb" in lower case.
+std::string HexOf(Rgb8 c);
+
+}  // namespace pm::css
