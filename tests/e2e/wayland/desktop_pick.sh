@@ -252,7 +252,7 @@ CONF
   printf '[languages]\nactive=2\n' >"$prog/settings.ini"  # Deutsch
   "$prog/pigmenta" --pick --no-copy --no-wait >"$work/pick.out" 2>"$work/pick.err"
   status=$?
-  german="Bildschirmfotos erlauben, wenn der Desktop fragt, dann erneut aufnehmen."
+  german="Bildschirmfotos erlauben, wenn gefragt, dann neu aufnehmen."
   if [ "$status" = 3 ] && grep -qF "pigmenta: $german" "$work/pick.err" && [ ! -s "$work/pick.out" ]; then
     pass "screenshots denied, the picker says: $german"
   else
