@@ -132,11 +132,14 @@ function pmxColour(line) {
   if (j.error !== undefined) return { error: j.error };
   const rgb = [1, 3, 5].map((i) => parseInt(j.hex.slice(i, i + 2), 16));
   let alpha = 1;
+  // pmx prints alpha with up to four decimals, trailing zeros dropped.
   let digits = 6;
   const a = j.alpha ?? /\/ ([\d.]+)\)$/.exec(j.rgb ?? '')?.[1];
-  if (a !== undefined) {
+  if (a === undefined && j.hex.length === 9) {
+    alpha = parseInt(j.hex.slice(7, 9), 16) / 255;
+  } else if (a !== undefined) {
     alpha = Number(a);
-    digits = String(a).includes('.') ? String(a).split('.')[1].length : 0;
+    digits = Math.max(4, String(a).includes('.') ? String(a).split('.')[1].length : 0);
   }
   return { rgb, alpha, digits, hex: j.hex };
 }
