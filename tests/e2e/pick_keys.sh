@@ -30,8 +30,8 @@ trap cleanup EXIT
 start_x 1366x768x24 || exit 1
 read -r address bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
 export DBUS_SESSION_BUS_ADDRESS=$address
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
+start_openbox || exit 1
+pids+=("$OPENBOX_PID")
 prog="$work/program"
 mkdir -p "$prog"
 cp -r "$bin_dir"/. "$prog"/
@@ -41,9 +41,7 @@ printf '[picker]\ncopy=0\n' >"$prog/settings.ini"   # ends at once after the pic
 # Even columns from x=900 are #2060A0, odd ones white.
 "$tools_dir/solid_window" '#2060A0' 900 300 300 200 stripes >/dev/null 2>&1 &
 pids+=($!)
-# On a fresh clone the search sometimes never finds it although it shows
-# (the picks below read its stripes): the checks below are what count.
-wait_window solid >/dev/null || echo "note: no visible window named solid found; going on"
+wait_window solid >/dev/null || fail "the striped window did not map"
 
 "$prog/pigmenta" >"$work/main.log" 2>&1 &
 main=$!

@@ -24,12 +24,8 @@ cleanup() {
 trap cleanup EXIT
 
 start_x 1024x768x24 || exit 1
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+start_openbox || exit 1
+wm=$OPENBOX_PID
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start"; exit 1; }
 
 mkdir -p "$folder/database"

@@ -1,6 +1,6 @@
 # Shared by the end-to-end test and the start-up benchmark: a private X
 # server on a free display and a throw-away program folder.
-# Needs: Xvfb, xdotool, xwininfo.
+# Needs: Xvfb, xdotool, xwininfo (and openbox for start_openbox).
 
 # start_x [WxHxD]: starts Xvfb (default 1024x768x24) on a display it picks
 # itself, as an X11 session; sets DISPLAY and XVFB_PID. -noreset: the server
@@ -29,6 +29,23 @@ start_x() {
         sleep 0.05
     done
     echo "Xvfb on $DISPLAY does not answer" >&2
+    return 1
+}
+
+# start_openbox: starts openbox on $DISPLAY and returns once it has finished
+# starting, not merely once it owns the screen: a window that asks to be
+# shown in between may never be shown (openbox takes the request and drops
+# it). Sets OPENBOX_PID.
+start_openbox() {
+    local ready
+    ready=$(mktemp -u)
+    openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+    OPENBOX_PID=$!
+    for _ in $(seq 100); do
+        [ -e "$ready" ] && { rm -f "$ready"; return 0; }
+        sleep 0.1
+    done
+    echo "openbox did not finish starting" >&2
     return 1
 }
 
