@@ -41,10 +41,12 @@ const forCulori = (text) => text.replace(/\/\*[^]*?(\*\/|$)/g, ' ').toLowerCase(
 // colours, light-dark(), escapes), of Chromium's computed value, which
 // Chromium prints with six digits before any conversion to sRGB. A reading
 // whose conversion overflows a double (a channel of 1e308) is passed over:
-// CSS keeps such a colour finite. Null for a legacy computed value, which
-// Chromium has already rounded to 8 bits.
+// CSS keeps such a colour finite. Where neither reads, deviations.tsv may
+// give a text of the same colour ("read as ..."). Null for a legacy computed
+// value, which Chromium has already rounded to 8 bits.
 function exactColour(text, chromium) {
-  for (const t of [forCulori(text), /^rgba?\(/.test(chromium.value) ? '' : chromium.value]) {
+  const readAs = / read as (.+)$/.exec(deviations.get(text)?.reason ?? '')?.[1] ?? '';
+  for (const t of [forCulori(text), /^rgba?\(/.test(chromium.value) ? '' : chromium.value, readAs]) {
     const colour = t && readColour(t);
     if (!colour) continue;
     const { l, c } = toOklch(colour);

@@ -344,6 +344,25 @@ fill('math', 380, () => {
   }
 });
 
+// Each math function, rounding strategy and constant at least once in a channel that takes it.
+for (const t of ['rgb(round(up, 100.2, 1) round(down, 100.8, 1) round(to-zero, -5.5, 1))',
+  'rgb(round(nearest, 127.5, 1) round(127.5, 10) round(up, 7, 0.5))', 'rgb(mod(300, 256) rem(-300, 256) abs(-200))',
+  'rgb(calc(255 * sign(-0.5)) calc(255 * sign(0.5)) calc(255 * sign(0)))', 'hsl(atan(1) 50% 50%)',
+  'hsl(atan(-1) 50% 50%)', 'hsl(atan2(1, 1) 50% 50%)', 'hsl(asin(0.5) 50% 50%)', 'hsl(acos(-0.5) 50% 50%)',
+  'rgb(calc(255 * sin(30deg)) calc(255 * cos(60deg)) calc(100 * tan(45deg)))', 'rgb(pow(2, 7) sqrt(16384) hypot(30, 40))',
+  'rgb(calc(50 * log(e)) calc(50 * log(100, 10)) calc(50 * exp(1)))', 'rgb(calc(e * 50) calc(pi * 50) calc(E * 10))',
+  'oklch(0.7 0.1 calc(pi * 1rad))', 'hsl(calc(e * 1rad) 50% 50%)', 'rgb(calc(infinity) calc(-infinity) calc(NaN))',
+  'rgb(calc(1 / infinity) calc(-1 * infinity) calc(NaN * 0))', 'rgb(min(infinity, 200) max(-infinity, 20) 0)',
+  'hsl(calc(infinity * 1deg) 50% 50%)', 'hsl(calc(NaN * 1deg) 50% 50%)', 'rgb(0 0 0 / calc(NaN))',
+  'rgb(0 0 0 / calc(infinity))', 'rgb(0 0 0 / calc(-infinity))', 'color(srgb calc(infinity) 0 0)',
+  'color(srgb calc(NaN) 0.5 0.5)', 'lab(calc(infinity) 0 0)', 'oklch(0.5 calc(infinity) 30)',
+  'oklch(0.5 0.1 calc(NaN * 1deg))', 'rgb(clamp(0, calc(300 - 100), 255) clamp(10, 5, 0) clamp(0, 128, none))',
+  'rgb(calc(sqrt(2) * 100) calc(pow(10, -1) * 1000) calc(hypot(3, 4) * 10))', 'hwb(mod(-30deg, 360deg) 10% 10%)',
+  'hwb(rem(-30deg, 360deg) 10% 10%)', 'lch(60 20 round(up, 33deg, 10deg))', 'rgb(abs(-10%) sign(-10%) 0)',
+  'rgb(calc(log(0)) calc(sqrt(-1)) calc(asin(2) / 1deg))', 'rgb(calc(exp(1000)) calc(pow(10, 400)) 0)']) {
+  add('math', t);
+}
+
 // color-mix() in every space and hue method, with and without percentages.
 fill('mix', 340, () => {
   const polar = chance(0.4);
