@@ -70,6 +70,15 @@ ColourInput CssOperand(const Call& call, std::size_t first) {
     return input;
 }
 
+css::Colour CssExact(std::string_view text) {
+    css::Rgb8 colour;
+    std::string reason;
+    if (!css::Parse(text, colour, &reason)) throw Failure("bad colour: " + reason);
+    return css::FromRgb8(colour);
+}
+
+void AppendFormsJson(std::string& out, css::Rgb8 colour) { append_json(out, css::FormsOf(colour)); }
+
 int RunCss(Call& call) {
     if (call.has("--batch")) {
         if (!call.operands.empty())

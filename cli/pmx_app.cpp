@@ -12,6 +12,7 @@
 
 #include "cli/fd_stream.h"
 #include "colour/colour_input.h"
+#include "colour/css_scheme.h"
 #include "pigmenta/version.h"
 #include "prefs/ini_file.h"
 #include "prefs/text_codec.h"
@@ -229,6 +230,16 @@ void complete(const std::vector<std::string>& args, std::ostream& out) {
             for (const std::string_view f : {"gpl", "css", "json", "ase"}) offer(f, "palette format");
         } else if (value == "FORMAT") {
             for (const auto& f : Formats()) offer(f.name, "colour format");
+        } else if (value == "SPACE") {
+            for (const auto& space : css::Spaces()) offer(space.name, "interpolation space");
+        } else if (value == "METHOD") {
+            for (const auto m : {css::HueMethod::Shorter, css::HueMethod::Longer, css::HueMethod::Increasing,
+                                 css::HueMethod::Decreasing})
+                offer(css::HueMethodName(m), "hue method");
+        } else if (value == "KIND") {
+            for (const auto k : {css::SchemeKind::Complementary, css::SchemeKind::Analogous, css::SchemeKind::Triadic,
+                                 css::SchemeKind::Split, css::SchemeKind::Tetradic, css::SchemeKind::Monochrome})
+                offer(css::SchemeKindName(k), "colour scheme");
         } else if (value == "COMMAND") {
             for (const Command* c : children(path == "help" ? "" : path)) offer(last_word(c->words), c->summary);
         }

@@ -98,6 +98,14 @@ css::Rgb8 CssColour(const Call& call, std::size_t first);
 // it); a text that is not a colour throws Failure ("bad colour: ...").
 ColourInput CssOperand(const Call& call, std::size_t first);
 
+// One CSS colour text as the exact colour it names (alpha included); a text
+// that is not a colour throws Failure ("bad colour: ...").
+css::Colour CssExact(std::string_view text);
+
+// The nine forms of `colour` as the JSON object of pmx css --json, appended
+// to `out`.
+void AppendFormsJson(std::string& out, css::Rgb8 colour);
+
 // The command table (cli/pmx_commands.cpp).
 const std::vector<Command>& Commands();
 

@@ -44,6 +44,8 @@ int RunContrast(Call&);
 int RunPick(Call&);
 int RunVision(Call&);
 int RunColorsCheck(Call&);
+int RunSteps(Call&);
+int RunScheme(Call&);
 
 const std::vector<Command>& Commands() {
     // clang-format off
@@ -102,6 +104,20 @@ const std::vector<Command>& Commands() {
          "pmx css 'oklch(0.7 0.15 50)'",
          {{"--batch", "", "read one colour text per line of standard input and write its nine forms joined by ;"}},
          true, RunCss},
+        {"steps", "A B N", 3, 3,
+         "Writes the N colours (2 to 256) from CSS colour A to B at equal steps of CSS's interpolation in a space "
+         "(default oklab), gamut-mapped to sRGB, one #rrggbb a line.",
+         "pmx steps '#ff8000' navy 5 --in oklch --hue longer",
+         {{"--in", "SPACE", "interpolate in srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, "
+                            "xyz, xyz-d50, xyz-d65, hsl, hwb, lch or oklch"},
+          {"--hue", "METHOD", "the hue arc of a polar space: shorter (default), longer, increasing or decreasing"},
+          {"--css", "", "write a linear-gradient() from A to B in the space and, on the next line, the steps as a "
+                        "fallback list"}},
+         true, RunSteps},
+        {"scheme", "COLOR KIND", 2, 2,
+         "Writes the colour scheme of a CSS colour on its OKLCH lightness, chroma and hue, gamut-mapped to sRGB, one "
+         "#rrggbb a line. KIND: complementary, analogous, triadic, split, tetradic or monochrome.",
+         "pmx scheme rebeccapurple triadic", {}, true, RunScheme},
         {"contrast", "A B", 2, 2,
          "Writes the WCAG contrast ratio of two CSS colour texts (rounded down) and its AA and AAA verdicts for "
          "normal and large text.",

@@ -20,12 +20,13 @@ const std::array<std::string_view, kFormCount>& FormKeys();
 using Forms = std::array<std::string, kFormCount>;
 
 // Writes the nine forms of `c` into `out` (reusing its strings' storage):
-// "#ff8000", "rgb(255 128 0)", "hsl(30.12 100% 50%)", "hwb(...)",
+// "#ff8000", "rgb(255 128 0)", "hsl(30.1 100% 50%)", "hwb(...)",
 // "lab(L a b)", "lch(L C H)", "oklab(L a b)", "oklch(L C H)" and the name.
-// Numbers are rounded to 2 decimals (hue, percentages, lab, lch) or 4 (oklab
-// and oklch L, a, b, C), without trailing zeros or point, with a leading
-// digit and never "-0"; a hue is "none" when saturation is 0 or chroma is
-// below kNoHueChroma. The name is that of NameOf.
+// Each number has the decimals of its space's table (Info(space).decimals:
+// the fewest with which every 8-bit colour reads back to itself), without
+// trailing zeros or point, with a leading digit and never "-0"; a hue is
+// "none" when saturation is 0 or chroma is below kNoHueChroma. The name is
+// that of NameOf.
 void WriteForms(Rgb8 c, Forms& out);
 Forms FormsOf(Rgb8 c);
 

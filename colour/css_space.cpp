@@ -319,12 +319,12 @@ constexpr std::array<SpaceInfo, kSpaceCount> kSpaces{{
     {Space::Rec2020, "rec2020", false, -1, {"r", "g", "b"}, {1, 1, 1}, {4, 4, 4}},
     {Space::XyzD50, "xyz-d50", false, -1, {"x", "y", "z"}, {1, 1, 1}, {5, 5, 5}},
     {Space::XyzD65, "xyz-d65", false, -1, {"x", "y", "z"}, {1, 1, 1}, {5, 5, 5}},
-    {Space::Hsl, "hsl", true, 0, {"h", "s", "l"}, {0, 100, 100}, {2, 2, 2}},
-    {Space::Hwb, "hwb", true, 0, {"h", "w", "b"}, {0, 100, 100}, {2, 2, 2}},
+    {Space::Hsl, "hsl", true, 0, {"h", "s", "l"}, {0, 100, 100}, {1, 1, 1}},
+    {Space::Hwb, "hwb", true, 0, {"h", "w", "b"}, {0, 100, 100}, {1, 1, 1}},
     {Space::Lab, "lab", false, -1, {"l", "a", "b"}, {100, 125, 125}, {2, 2, 2}},
     {Space::Lch, "lch", true, 2, {"l", "c", "h"}, {100, 150, 0}, {2, 2, 2}},
-    {Space::Oklab, "oklab", false, -1, {"l", "a", "b"}, {1, 0.4, 0.4}, {4, 4, 4}},
-    {Space::Oklch, "oklch", true, 2, {"l", "c", "h"}, {1, 0.4, 0}, {4, 4, 2}},
+    {Space::Oklab, "oklab", false, -1, {"l", "a", "b"}, {1, 0.4, 0.4}, {4, 5, 5}},
+    {Space::Oklch, "oklch", true, 2, {"l", "c", "h"}, {1, 0.4, 0}, {4, 5, 2}},
 }};
 
 // 8 bits, halves up, after clamping into 0..1.

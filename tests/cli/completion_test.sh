@@ -23,6 +23,9 @@ check "bash options of a command" "$(complete_bash convert --)" "--batch --json 
 check "bash formats" "$(complete_bash notations h)" "hex hsv "
 check "bash values after the format" "$(complete_bash convert rgb --json 1 2 3 '')" " "
 check "bash format after name and description" "$(complete_bash colors add Sky 'a b' cm)" "cmy cmyk "
+check "bash interpolation spaces" "$(complete_bash steps red blue 5 --in ok)" "oklab oklch "
+check "bash hue methods" "$(complete_bash steps --hue '')" "shorter longer increasing decreasing "
+check "bash scheme kinds" "$(complete_bash scheme red t)" "triadic tetradic "
 check "bash help words" "$(complete_bash help templates re)" "replace reindex "
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

@@ -10,8 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include "cli/fd_stream.h"
+#include "cli/pmx_command.h"
 #include "cli/program_folder.h"
 #include "colour/css_colour.h"
+#include "colour/css_scheme.h"
 #include "pigmenta/version.h"
 #include "prefs/text_codec.h"
 #include "tests/support/files.h"
@@ -329,6 +331,72 @@ TEST(PmxCss, JsonIsOneObjectWithTheNineKeys) {
         want += std::string(i ? "," : "") + "\"" + std::string(pm::css::FormKeys()[i]) + "\":\"" + forms[i] + "\"";
     EXPECT_EQ(r.out, want + "}\n");
     EXPECT_NE(r.out.find("\"hsl\":\"hsl(none 0% 50.2%)\""), std::string::npos);
+}
+
+// The steps and schemes themselves are checked in the core tests and
+// against colorjs.io; here the command line and the output forms.
+TEST(PmxSteps, WritesNLinesTheCssGradientOrJson) {
+    const auto r = pmx({"steps", "#ff8000", "navy", "4", "--in", "OKLCH", "--hue", "longer"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto steps = pm::css::Steps(pm::css::FromRgb8({255, 128, 0}), pm::css::FromRgb8({0, 0, 128}), 4,
+                                      pm::css::Space::Oklch, pm::css::HueMethod::Longer);
+    std::string want, list;
+    for (const auto& c : steps) {
+        want += pm::css::HexOf(pm::css::ToRgb8(c)) + "\n";
+        list += (list.empty() ? "" : ", ") + pm::css::HexOf(pm::css::ToRgb8(c));
+    }
+    EXPECT_EQ(r.out, want);
+    EXPECT_EQ(r.out.substr(0, 8), "#ff8000\n");
+    EXPECT_EQ(pmx({"steps", "#ff8000", "navy", "4", "--in", "oklch", "--hue", "longer", "--css"}).out,
+              "linear-gradient(in oklch longer hue, #ff8000, navy)\n" + list + "\n");
+    EXPECT_EQ(pmx({"steps", "red", "blue", "2", "--css"}).out,
+              "linear-gradient(in oklab, red, blue)\n#ff0000, #0000ff\n");
+    std::string json = "[";
+    for (const auto& c : {pm::css::Rgb8{255, 0, 0}, pm::css::Rgb8{0, 0, 255}}) {
+        json += json.size() > 1 ? "," : "";
+        pm::cli::AppendFormsJson(json, c);
+    }
+    EXPECT_EQ(pmx({"steps", "red", "blue", "2", "--json"}).out, json + "]\n");
+    EXPECT_EQ(pmx({"steps", "red", "blue", "256"}).out.size(), 256u * 8);
+}
+
+TEST(PmxSteps, RefusesWhatItCannotDo) {
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"steps", "red", "blue", "1"}, 2},
+        {{"steps", "red", "blue", "257"}, 2},
+        {{"steps", "red", "blue", "3x"}, 2},
+        {{"steps", "red", "blue", "3", "--in", "cmyk"}, 2},
+        {{"steps", "red", "blue", "3", "--hue", "sideways"}, 2},
+        {{"steps", "red", "blue", "3", "--css", "--json"}, 2},
+        {{"steps", "red", "blue"}, 2},
+        {{"steps", "red", "bleu", "3"}, 1},
+        {{"scheme", "red", "square"}, 2},
+        {{"scheme", "nothing", "triadic"}, 1},
+    };
+    for (const auto& [args, status] : cases) {
+        const auto r = pmx(args);
+        EXPECT_EQ(r.status, status) << testing::PrintToString(args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(one_line(r.err)) << r.err;
+    }
+}
+
+TEST(PmxScheme, WritesTheSchemeOrSaysAGreyHasNoHue) {
+    const auto r = pmx({"scheme", "rebeccapurple", "Triadic"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string want;
+    const auto scheme = pm::css::Scheme(pm::css::FromRgb8({102, 51, 153}), pm::css::SchemeKind::Triadic);
+    ASSERT_TRUE(scheme);
+    for (const auto& c : *scheme) want += pm::css::HexOf(pm::css::ToRgb8(c)) + "\n";
+    EXPECT_EQ(r.out, want);
+    EXPECT_EQ(r.out.substr(0, 8), "#663399\n");
+    const auto grey = pmx({"scheme", "#808080", "complementary"});
+    EXPECT_EQ(grey.status, 1);
+    EXPECT_NE(grey.err.find("achromatic"), std::string::npos) << grey.err;
+    const auto mono = pmx({"scheme", "#808080", "monochrome", "--json"});
+    EXPECT_EQ(mono.status, 0);
+    EXPECT_EQ(mono.out.front(), '[');
+    EXPECT_NE(mono.out.find("\"hex\":\"#"), std::string::npos);
 }
 
 TEST(PmxCss, BatchWritesOneLinePerLineAndFailsAtTheEndForBadOnes) {

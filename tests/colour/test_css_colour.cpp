@@ -134,7 +134,7 @@ TEST(CssColour, LenientParseTakesHexWithoutHash) {
 TEST(CssColour, WritesTheNineForms) {
     const std::pair<Rgb8, pm::css::Forms> cases[] = {
         {rgb(0xff8000),
-         {"#ff8000", "rgb(255 128 0)", "hsl(30.12 100% 50%)", "hwb(30.12 0% 0%)", "", "", "", "", "~darkorange"}},
+         {"#ff8000", "rgb(255 128 0)", "hsl(30.1 100% 50%)", "hwb(30.1 0% 0%)", "", "", "", "", "~darkorange"}},
         {rgb(0x808080),
          {"#808080", "rgb(128 128 128)", "hsl(none 0% 50.2%)", "hwb(none 50.2% 49.8%)", "", "lch(53.59 0 none)", "", "",
           "gray"}},
@@ -144,7 +144,7 @@ TEST(CssColour, WritesTheNineForms) {
         {rgb(0x000000),
          {"#000000", "rgb(0 0 0)", "hsl(none 0% 0%)", "hwb(none 0% 100%)", "lab(0 0 0)", "lch(0 0 none)",
           "oklab(0 0 0)", "oklch(0 0 none)", "black"}},
-        {rgb(0xff0001), {"#ff0001", "rgb(255 0 1)", "hsl(359.76 100% 50%)", "", "", "", "", "", "~red"}},
+        {rgb(0xff0001), {"#ff0001", "rgb(255 0 1)", "hsl(359.8 100% 50%)", "", "", "", "", "", "~red"}},
         {rgb(0xff0000), {"", "", "hsl(0 100% 50%)", "hwb(0 0% 0%)", "", "", "", "", "red"}},
     };
     for (const auto& [colour, expected] : cases) {

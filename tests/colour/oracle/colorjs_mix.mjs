@@ -9,17 +9,11 @@
 import { spawnSync } from 'node:child_process';
 import Color from 'colorjs.io';
 import { prng } from './gen_texts.mjs';
+import { SPACES, HUES } from './colorjs_spaces.mjs';
 
 const [probe, ...probeArgs] = process.argv.slice(2);
 const count = 4000;
 
-// CSS name -> colorjs.io id.
-export const SPACES = {
-  srgb: 'srgb', 'srgb-linear': 'srgb-linear', 'display-p3': 'p3', 'a98-rgb': 'a98rgb',
-  'prophoto-rgb': 'prophoto', rec2020: 'rec2020', 'xyz-d50': 'xyz-d50', 'xyz-d65': 'xyz-d65',
-  hsl: 'hsl', hwb: 'hwb', lab: 'lab', lch: 'lch', oklab: 'oklab', oklch: 'oklch',
-};
-export const HUES = ['shorter', 'longer', 'increasing', 'decreasing'];
 const NAMES = Object.keys(SPACES);
 
 // A range per channel for colours written directly in a space, wider than

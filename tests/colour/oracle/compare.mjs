@@ -26,8 +26,8 @@ const NAMED_CASES = [
 ];
 
 const FORMS = ['hex', 'rgb', 'hsl', 'hwb', 'lab', 'lch', 'oklab', 'oklch', 'name'];
-const DECIMALS = { rgb: [0, 0, 0], hsl: [2, 2, 2], hwb: [2, 2, 2], lab: [2, 2, 2], lch: [2, 2, 2],
-  oklab: [4, 4, 4], oklch: [4, 4, 2] };
+const DECIMALS = { rgb: [0, 0, 0], hsl: [1, 1, 1], hwb: [1, 1, 1], lab: [2, 2, 2], lch: [2, 2, 2],
+  oklab: [4, 5, 5], oklch: [4, 5, 2] };
 const HUE_AT = { hsl: 0, hwb: 0, lch: 2, oklch: 2 };
 
 function numbersOf(text) {

@@ -148,20 +148,22 @@ export function fmt(v, decimals) {
   if (s.includes('.')) s = s.replace(/0+$/, '').replace(/\.$/, '');
   return s === '-0' ? '0' : s;
 }
-const hueText = (h) => (h === null ? 'none' : (fmt(h, 2) === '360' ? '0' : fmt(h, 2)));
+const hueText = (h, d) => (h === null ? 'none' : (fmt(h, d) === '360' ? '0' : fmt(h, d)));
 
 export function formTexts(v) {
+  const f1 = (x) => fmt(x, 1);
   const f2 = (x) => fmt(x, 2);
   const f4 = (x) => fmt(x, 4);
+  const f5 = (x) => fmt(x, 5);
   return [
     v.hex,
     `rgb(${v.rgb.join(' ')})`,
-    `hsl(${hueText(v.hsl[0])} ${f2(v.hsl[1])}% ${f2(v.hsl[2])}%)`,
-    `hwb(${hueText(v.hwb[0])} ${f2(v.hwb[1])}% ${f2(v.hwb[2])}%)`,
+    `hsl(${hueText(v.hsl[0], 1)} ${f1(v.hsl[1])}% ${f1(v.hsl[2])}%)`,
+    `hwb(${hueText(v.hwb[0], 1)} ${f1(v.hwb[1])}% ${f1(v.hwb[2])}%)`,
     `lab(${v.lab.map(f2).join(' ')})`,
-    `lch(${f2(v.lch[0])} ${f2(v.lch[1])} ${hueText(v.lch[2])})`,
-    `oklab(${v.oklab.map(f4).join(' ')})`,
-    `oklch(${f4(v.oklch[0])} ${f4(v.oklch[1])} ${hueText(v.oklch[2])})`,
+    `lch(${f2(v.lch[0])} ${f2(v.lch[1])} ${hueText(v.lch[2], 2)})`,
+    `oklab(${f4(v.oklab[0])} ${f5(v.oklab[1])} ${f5(v.oklab[2])})`,
+    `oklch(${f4(v.oklch[0])} ${f5(v.oklch[1])} ${hueText(v.oklch[2], 2)})`,
     v.name,
   ];
 }
