@@ -257,7 +257,9 @@ for (const t of ['color(srgb)', 'color()', 'color(unknown 1 0 0)', 'color(--cust
   'color(xyz-d60 0.5 0.5 0.5)', 'color(srgb 1 0 0 0)', 'color(rec2020 1 0 0 / 50%)', 'color(xyz 0.9505 1 1.089)',
   'color(xyz-d50 0.9642 1 0.8252)', 'color(prophoto-rgb 1 1 1)', 'color(a98-rgb 1 1 1)',
   'color(srgb-linear 0.5 0.5 0.5)', 'color(display-p3 1 1 1)', 'color(rec2020 0 0 0)', 'color(srgb 50% 50% 50%)',
-  'color(srgb 1e0 5e-1 0)', 'color(srgb 1 0 0 / none)', 'color(srgb none none none / none)']) {
+  'color(srgb 1e0 5e-1 0)', 'color(srgb 1 0 0 / none)', 'color(srgb none none none / none)',
+  'color(display-p3-linear 0.2 0.3 0.25)', 'color(display-p3-linear 40% 50% 45% / 0.5)', 'color(rec2100-linear 0.5 0.5 0.5)',
+  'color(rec2100-pq 0.5 0.5 0.5)', 'color(srgb 0.5 0.5 0.5 / 0.5 0.5)']) {
   add('color-other', t);
 }
 
