@@ -454,11 +454,17 @@ void Tpmx_picker::StartAsyncPick() {
 
 void Tpmx_picker::AsyncAnswered(bool taken, bool cancelled, std::uint32_t pixel, bool noPortal) {
     pm::gui::Guarded(this, [&] {
-        if (taken || cancelled || noPortal) shade_.Restore();
+        if (cancelled || noPortal) shade_.Restore();
         if (taken) {
             ShowPixel(pixel);
-            Taken(pixel);
-            emit QuickFinished(true);
+            // Copied once our window has the focus back: the desktop takes
+            // the clipboard only from the program that has it.
+            shade_.Restore(this, [this, pixel] {
+                pm::gui::Guarded(this, [&] {
+                    Taken(pixel);
+                    emit QuickFinished(true);
+                });
+            });
         } else if (cancelled) {
             emit QuickFinished(false);
         } else if (noPortal) {

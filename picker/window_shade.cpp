@@ -1,6 +1,11 @@
 #include "picker/window_shade.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
 
 namespace pm::gui {
 
@@ -19,6 +24,31 @@ void TWindowShade::Restore() {
     hidden_.clear();
     for (const QPointer<QWidget>& w : hidden)
         if (w) w->show();
+}
+
+void TWindowShade::Restore(QObject* context, std::function<void()> then) {
+    const std::vector<QPointer<QWidget>> shown = hidden_;
+    Restore();
+    const auto ours = [shown](const QWindow* focus) {
+        return focus && std::any_of(shown.begin(), shown.end(),
+                                    [focus](const QPointer<QWidget>& w) { return w && w->windowHandle() == focus; });
+    };
+    if (shown.empty() || ours(QGuiApplication::focusWindow())) {
+        then();
+        return;
+    }
+    // Ends with the first of the focus and the time limit.
+    auto* wait = new QObject(context);
+    auto finish = [wait, then = std::move(then), done = std::make_shared<bool>(false)] {
+        if (*done) return;
+        *done = true;
+        wait->deleteLater();
+        then();
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, wait, [ours, finish](QWindow* w) {
+        if (ours(w)) finish();
+    });
+    QTimer::singleShot(kFocusWaitMs, wait, finish);
 }
 
 }  // namespace pm::gui

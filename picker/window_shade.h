@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace pm::gui {
@@ -17,6 +18,13 @@ public:
     void Hide();
     // Shows the remembered windows again, in the order they were hidden.
     void Restore();
+    // Restore(), then `then` once one of the windows shown again has the
+    // keyboard focus (a Wayland compositor takes the clipboard only from the
+    // program that has it), or after kFocusWaitMs without it; at once when
+    // nothing was hidden or one of them has it still. Dropped when `context`
+    // goes.
+    void Restore(QObject* context, std::function<void()> then);
+    static constexpr int kFocusWaitMs = 3000;
     bool Hiding() const { return !hidden_.empty(); }
 
 private:

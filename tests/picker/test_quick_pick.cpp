@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -337,16 +339,45 @@ TEST_F(QuickPick, OurWindowsAreHiddenWhileTheDesktopPicks) {
             EXPECT_FALSE(picker->isVisible()) << "under the still picture";
             QTest::keyClick(picker->Still, Qt::Key_Escape);
         }
-        EXPECT_TRUE(finished) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000)) << c.what;
         EXPECT_TRUE(picker->isVisible()) << c.what;
         EXPECT_TRUE(other.isVisible()) << c.what;
         // Hidden by the program itself, a window stays hidden.
         other.hide();
+        finished = false;
         Click();
         sampling.fake->Answer();
         if (c.shot) QTest::keyClick(picker->Still, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000)) << c.what;
         EXPECT_FALSE(other.isVisible()) << c.what;
     }
+}
+
+// The desktop takes the clipboard only from the program that has the focus,
+// which our hidden windows lost: the copy waits until a window of ours has it
+// again, not longer than the time limit.
+TEST_F(QuickPick, TheCopyWaitsUntilOurWindowHasTheFocusAgain) {
+    sampling.fake->async = true;
+    sampling.fake->holdAsync = true;
+    sampling.fake->asyncAnswer.ok = true;
+    sampling.fake->asyncAnswer.pixel = pm::PixelFromRgb(0x12, 0x34, 0x56);
+    Open().show();
+    picker->PI_Copy->setCurrentIndex(5);  // HTML / CSS
+    Click();
+    // The desktop's picking has the focus meanwhile.
+    QWindow desktop;
+    desktop.show();
+    desktop.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desktop));
+    sampling.fake->Answer();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(Readout(), QStringLiteral("123456"));  // shown at once
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(seams.clipboard.text.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(QGuiApplication::focusWindow(), picker->windowHandle());
+    EXPECT_EQ(seams.clipboard.text, QStringLiteral("#123456"));
 }
 
 // A desktop that was told no to screenshots answers so at once: the picker

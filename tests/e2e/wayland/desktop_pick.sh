@@ -24,7 +24,7 @@ if [ "$stage" = outer ]; then
   bin_dir=$2
   pointer=$3
   solid=$4
-  tools=(dbus-daemon dbus-monitor dbus-send nice /usr/libexec/xdg-desktop-portal)
+  tools=(dbus-daemon dbus-monitor dbus-send nice wl-copy wl-paste /usr/libexec/xdg-desktop-portal)
   case $mode in
     gnome) tools+=(gnome-shell /usr/libexec/xdg-desktop-portal-gnome /usr/libexec/xdg-permission-store /usr/bin/python3) ;;
     kde) tools+=(kwin_wayland "$(ls /usr/lib/*/libexec/xdg-desktop-portal-kde 2>/dev/null | head -n1)") ;;
@@ -110,6 +110,10 @@ KEYS
   wait_for 100 has_owner org.freedesktop.impl.portal.desktop.gnome || die "xdg-desktop-portal-gnome is not on the bus"
   picks() { calls org.gnome.Shell.Screenshot PickColor; }
   press() { /usr/bin/python3 "$work/mutter_input.py" "$@" || die "mutter's remote desktop failed"; }
+  # The headless seat has a keyboard only while a remote desktop session
+  # runs, and without one no window has the focus (nor the clipboard).
+  /usr/bin/python3 "$work/mutter_input.py" key shift sleep 60000 >"$work/keyboard.log" 2>&1 &
+  pids+=($!)
   escape() { press key escape; }
 else
   export XDG_CURRENT_DESKTOP=KDE XDG_DATA_HOME="$work/home/.local/share"
@@ -146,9 +150,11 @@ export QT_QPA_PLATFORM=wayland
 
 # pick X Y COMMAND...: runs COMMAND, and clicks X,Y once the compositor picks
 # (Escape when X is "escape"); sets status, armed (ms until the compositor
-# was asked) and took (ms in all).
+# was asked) and took (ms in all). With holds=1 the command is done once it
+# has printed its colour (it stays to hold the clipboard): app is its pid.
+holds=0
 pick() {
-  local x=$1 y=$2 n app t
+  local x=$1 y=$2 n t
   armed=-
   shift 2
   n=$(($(picks) + 1))
@@ -164,11 +170,16 @@ pick() {
     sleep 0.5
     for _ in 1 2 3; do
       if [ "$x" = escape ]; then escape; else press move "$x" "$y" sleep 100 click; fi
-      wait_for 30 eval "! kill -0 $app 2>/dev/null" && break
+      wait_for 30 eval "! kill -0 $app 2>/dev/null || { [ $holds = 1 ] && test -s \"$work/pick.out\"; }" && break
     done
   fi
-  wait_exit "$app"
-  status=$?
+  if [ "$holds" = 1 ]; then
+    status=0
+    test -s "$work/pick.out" || status=1
+  else
+    wait_exit "$app"
+    status=$?
+  fi
   took=$(($(now_ms) - t))
 }
 expect_pick() {  # X Y EXPECTED what COMMAND...
@@ -190,7 +201,18 @@ expect_pick $half $((height / 2)) "$(hex "$right")" "pmx pick" "$prog/pmx" pick
 # KWin until the pick hides it.
 if [ "$mode" = gnome ]; then at=(60 120); else at=($((half + 20)) $((height / 2 + 20))); fi
 [ "$mode" = gnome ] && expected=$left || expected=$right
-expect_pick "${at[@]}" "$expected" "pigmenta --pick where its window stood" "$prog/pigmenta" --pick --no-copy
+# It copies the colour as set (HTML / CSS), once its window has the focus
+# back, and holds the clipboard until another program takes it over.
+printf '[picker]\ncopy=5\n' >"$prog/settings.ini"
+holds=1
+expect_pick "${at[@]}" "$expected" "pigmenta --pick where its window stood" "$prog/pigmenta" --pick
+holds=0
+rm "$prog/settings.ini"
+pasted=$(timeout 5 wl-paste --no-newline 2>&1)
+[ "$pasted" = "$expected" ] && pass "copied $pasted" || fail "the clipboard holds '$pasted', not $expected"
+wl-copy --foreground other >/dev/null 2>&1 &
+pids+=($!)
+wait_exit "$app" || fail "the picker did not end when another program took the clipboard over"
 
 pick escape escape "$prog/pmx" pick
 if [ "$status" = 1 ] && grep -qx "pmx: picking cancelled" "$work/pick.err" && [ ! -s "$work/pick.out" ]; then

@@ -12,7 +12,7 @@ import time
 import dbus
 
 BUTTONS = {"click": 0x110, "rclick": 0x111}  # BTN_LEFT, BTN_RIGHT
-KEYSYMS = {"escape": 0xFF1B, "return": 0xFF0D}
+KEYSYMS = {"escape": 0xFF1B, "return": 0xFF0D, "shift": 0xFFE1}
 
 
 def main(args):
