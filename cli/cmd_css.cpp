@@ -25,7 +25,8 @@ std::string joined(const std::vector<std::string>& words, std::size_t first) {
     return text;
 }
 
-void append_json(std::string& out, const css::Forms& forms) {
+// The forms' keys and texts, and "alpha" (a number) when the forms show one.
+void append_json(std::string& out, const css::Forms& forms, double alpha = 1) {
     const auto& keys = css::FormKeys();
     out += '{';
     for (std::size_t i = 0; i < forms.size(); ++i) {
@@ -34,6 +35,7 @@ void append_json(std::string& out, const css::Forms& forms) {
         out += ':';
         out += JsonString(forms[i]);
     }
+    if (css::ShowsAlpha(alpha)) out += ",\"alpha\":" + css::AlphaText(alpha);
     out += '}';
 }
 
@@ -77,7 +79,9 @@ css::Colour CssExact(std::string_view text) {
     return css::FromRgb8(colour);
 }
 
-void AppendFormsJson(std::string& out, css::Rgb8 colour) { append_json(out, css::FormsOf(colour)); }
+void AppendFormsJson(std::string& out, css::Rgb8 colour, double alpha) {
+    append_json(out, css::FormsOf(colour, alpha), alpha);
+}
 
 int RunCss(Call& call) {
     if (call.has("--batch")) {

@@ -103,8 +103,8 @@ ColourInput CssOperand(const Call& call, std::size_t first);
 css::Colour CssExact(std::string_view text);
 
 // The nine forms of `colour` as the JSON object of pmx css --json, appended
-// to `out`.
-void AppendFormsJson(std::string& out, css::Rgb8 colour);
+// to `out`; with an alpha below 1 the forms show it and "alpha" holds it.
+void AppendFormsJson(std::string& out, css::Rgb8 colour, double alpha = 1);
 
 // The command table (cli/pmx_commands.cpp).
 const std::vector<Command>& Commands();

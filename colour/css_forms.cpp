@@ -89,7 +89,15 @@ const std::array<std::string_view, kFormCount>& FormKeys() {
     return keys;
 }
 
-void WriteForms(Rgb8 c, Forms& out) {
+bool ShowsAlpha(double alpha) { return alpha < 1; }
+
+std::string AlphaText(double alpha) {
+    std::string out;
+    append_number(out, std::max(alpha, 0.0), 4);
+    return out;
+}
+
+void WriteForms(Rgb8 c, Forms& out, double alpha) {
     auto& hex = out[0];
     hex.assign("#000000");
     const std::uint8_t ch[3] = {c.r, c.g, c.b};
@@ -124,11 +132,19 @@ void WriteForms(Rgb8 c, Forms& out) {
     write_function(out[7], "oklch", Space::Oklch, {okc.l, okc.c, okc.h}, okc.c < kNoHueChroma);
 
     WriteName(c, ok, out[8]);
+
+    if (!ShowsAlpha(alpha)) return;
+    alpha = std::max(alpha, 0.0);
+    const auto a8 = static_cast<unsigned>(std::floor(alpha * 255 + 0.5));
+    hex += kHexDigits[a8 >> 4];
+    hex += kHexDigits[a8 & 15];
+    const std::string text = " / " + AlphaText(alpha);
+    for (std::size_t i = 1; i < 8; ++i) out[i].insert(out[i].size() - 1, text);
 }
 
-Forms FormsOf(Rgb8 c) {
+Forms FormsOf(Rgb8 c, double alpha) {
     Forms f;
-    WriteForms(c, f);
+    WriteForms(c, f, alpha);
     return f;
 }
 

@@ -27,8 +27,16 @@ using Forms = std::array<std::string, kFormCount>;
 // trailing zeros or point, with a leading digit and never "-0"; a hue is
 // "none" when saturation is 0 or chroma is below kNoHueChroma. The name is
 // that of NameOf.
-void WriteForms(Rgb8 c, Forms& out);
-Forms FormsOf(Rgb8 c);
+// With an alpha below 1 (NaN counts as 1, below 0 as 0) every form but the
+// name shows it: the hex form ends in two more digits (alpha * 255, halves
+// up: "#0080ff04") and the functional forms in " / A", A with at most four
+// decimals ("rgb(0 128 255 / 0.0157)").
+void WriteForms(Rgb8 c, Forms& out, double alpha = 1);
+Forms FormsOf(Rgb8 c, double alpha = 1);
+
+// Whether WriteForms shows `alpha`, and as what ("0.0157").
+bool ShowsAlpha(double alpha);
+std::string AlphaText(double alpha);
 
 // Only the hex form, "#rrggbb" in lower case.
 std::string HexOf(Rgb8 c);

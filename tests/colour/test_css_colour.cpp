@@ -157,6 +157,36 @@ TEST(CssColour, WritesTheNineForms) {
     }
 }
 
+// Alpha below 1 shows in every form but the name; 1 (and NaN) leaves the
+// forms as they are.
+TEST(CssColour, FormsKeepAnAlphaBelowOne) {
+    const struct {
+        double alpha;
+        const char* hex;
+        const char* rgb;  // "" when alpha does not show
+    } cases[] = {
+        {4 / 255.0, "#0080ff04", "rgb(0 128 255 / 0.0157)"}, {0.5, "#0080ff80", "rgb(0 128 255 / 0.5)"},
+        {0.99999, "#0080ffff", "rgb(0 128 255 / 1)"},        {0, "#0080ff00", "rgb(0 128 255 / 0)"},
+        {-0.25, "#0080ff00", "rgb(0 128 255 / 0)"},          {1, "#0080ff", "rgb(0 128 255)"},
+        {std::nan(""), "#0080ff", "rgb(0 128 255)"},
+    };
+    const pm::css::Forms opaque = pm::css::FormsOf(rgb(0x0080ff));
+    for (const auto& c : cases) {
+        const pm::css::Forms forms = pm::css::FormsOf(rgb(0x0080ff), c.alpha);
+        EXPECT_EQ(forms[0], c.hex) << c.alpha;
+        EXPECT_EQ(forms[1], c.rgb) << c.alpha;
+        const std::string tail = pm::css::ShowsAlpha(c.alpha) ? " / " + pm::css::AlphaText(c.alpha) + ")" : ")";
+        EXPECT_EQ(pm::css::ShowsAlpha(c.alpha), forms[0].size() == 9) << c.alpha;
+        for (std::size_t i = 1; i < 8; ++i) {
+            EXPECT_EQ(forms[i], opaque[i].substr(0, opaque[i].size() - 1) + tail) << c.alpha;
+            Rgb8 back;
+            ASSERT_TRUE(pm::css::Parse(forms[i], back)) << forms[i];
+            EXPECT_EQ(back, rgb(0x0080ff)) << forms[i];
+        }
+        EXPECT_EQ(forms[8], opaque[8]);
+    }
+}
+
 TEST(CssColour, NumbersHaveALeadingDigitNoExponentAndNoNegativeZero) {
     for (int v = 0; v < 256; v += 3) {
         const auto forms = pm::css::FormsOf({static_cast<std::uint8_t>(v), 1, static_cast<std::uint8_t>(255 - v)});
