@@ -30,8 +30,9 @@ private:
 
     int fd_;
     int error_ = 0;
-    std::array<char, 1 << 16> in_{};
-    std::array<char, 1 << 16> out_{};
+    // Left unset: zeroing 128 KiB per stream cost a short pmx run a fifth of its time.
+    std::array<char, 1 << 16> in_;
+    std::array<char, 1 << 16> out_;
     bool out_started_ = false;
 };
 

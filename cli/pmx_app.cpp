@@ -294,8 +294,18 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
     std::optional<std::string> dir;
     app.add_option("--dir", dir);
 
+    // Only the command trees whose first word is among the arguments: a name
+    // that is not there cannot match, and building all of them was most of a
+    // short run's own time. With none there (help, an unknown word), all.
+    const auto first_word = [](std::string_view words) { return words.substr(0, words.find(' ')); };
+    const auto named = [&](std::string_view words) {
+        return std::find(args.begin(), args.end(), first_word(words)) != args.end();
+    };
+    const bool some =
+        std::any_of(Commands().begin(), Commands().end(), [&](const Command& c) { return named(c.words); });
     std::map<std::string, Slot, std::less<>> slots;
     for (const auto& row : Commands()) {
+        if (some && !named(row.words)) continue;
         const std::string_view parent = parent_words(row.words);
         CLI::App* under = parent.empty() ? &app : slots.at(std::string(parent)).app;
         Slot& slot = slots[std::string(row.words)];

@@ -19,6 +19,7 @@
 
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/startup_clock.h"
 #include "prefs/control_names.h"
 
 namespace pm::gui {
@@ -182,7 +183,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (OwnWindow(w)) NameControls(w);
+            if (OwnWindow(w)) {
+                StartupMark("before naming");
+                NameControls(w);
+            }
         }
         return false;
     }

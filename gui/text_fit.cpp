@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,6 +18,7 @@ namespace pm::gui {
 namespace {
 
 constexpr char kBuiltFont[] = "pmBuiltFont";
+constexpr char kFitWhenShown[] = "pmFitWhenShown";
 constexpr int kSmallestPixels = 7;
 
 // What a caption shows: "&&" is one ampersand, a lone "&" marks a mnemonic.
@@ -44,10 +47,34 @@ bool TextAndRoom(const QWidget* w, QString& text, int& room) {
     return !text.isEmpty();
 }
 
+class ShowFitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && watched->property(kFitWhenShown).toBool()) {
+            watched->setProperty(kFitWhenShown, QVariant());
+            FitTexts(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void FitTextsWhenShown(QWidget* window) {
+    static ShowFitter* fitter = nullptr;
+    if (fitter == nullptr) {
+        fitter = new ShowFitter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(fitter);
+    }
+    window->setProperty(kFitWhenShown, true);
+}
 
 void FitTexts(QWidget* window) {
     if (window == nullptr) return;
+    window->setProperty(kFitWhenShown, QVariant());
     // Only controls without children: a smaller font on a frame would shrink
     // everything inside it too.
     for (QWidget* w : window->findChildren<QWidget*>()) {

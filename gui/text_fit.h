@@ -12,4 +12,8 @@ namespace pm::gui {
 // time (to no less than 7 pixels) while its text is wider than its room.
 void FitTexts(QWidget* window);
 
+// Fits `window` when it is next shown rather than now: the start fits only
+// what it shows.
+void FitTextsWhenShown(QWidget* window);
+
 }  // namespace pm::gui

@@ -1,6 +1,7 @@
 #include "main/create_windows.h"
 
 #include "gui/accessible_names.h"
+#include "gui/startup_clock.h"
 #include "gui/windows.h"
 #include "info/unit_about.h"
 #include "info/unit_internet.h"
@@ -26,6 +27,7 @@ void CreateWindows() {
     // The fixed order of creation; the main window comes first so that its
     // creation step runs before any other window exists.
     w.pmx_main = new Tpmx_main;
+    StartupMark("main window");
     w.pmx_picker = new Tpmx_picker;
     w.pmx_temhelp = new Tpmx_temhelp;
     w.pmx_template = new Tpmx_template;
@@ -38,6 +40,7 @@ void CreateWindows() {
     w.pmx_web = new Tpmx_web;
     w.pmx_contrast = new Tpmx_contrast;
     w.pmx_vision = new Tpmx_vision;
+    StartupMark("other windows");
     // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
 }
 

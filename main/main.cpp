@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "gui/app_paths.h"
 #include "gui/focus_style.h"
 #include "gui/qt_font.h"
+#include "gui/startup_clock.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
 #include "main/pick_only.h"
@@ -11,7 +13,9 @@
 #include "main/unit_main.h"
 
 int main(int argc, char** argv) {
+    pm::gui::StartupMark("main");
     QApplication app(argc, argv);
+    pm::gui::StartupMark("application");
     QApplication::setApplicationName(QStringLiteral("Pigmenta"));
     // The desktop entry's name: Wayland's app id, and the key desktops match windows by.
     QGuiApplication::setDesktopFileName(QStringLiteral(PIGMENTA_APP_ID));
@@ -24,8 +28,10 @@ int main(int argc, char** argv) {
     // A pick from a shortcut picks in this process, beside a running window:
     // it shows no main window, so it neither claims nor hands over the instance.
     if (!pickOnly && !instance.Claim()) return 0;
+    pm::gui::StartupMark("instance");
     QApplication::setFont(pm::gui::ProgramFont());
     pm::gui::InstallFocusFrameStyle();
+    pm::gui::StartupMark("style");
     pm::gui::CreateWindows();
     QApplication::setWindowIcon(pm::gui::windows().pmx_main->windowIcon());
     if (pickOnly) {
@@ -37,6 +43,12 @@ int main(int argc, char** argv) {
         return status;
     }
     pm::gui::windows().pmx_main->show();
+    pm::gui::StartupMark("shown");
+    QTimer::singleShot(0, [] {
+        pm::gui::StartupMark("first events", true);
+        // A profiler sees the start alone.
+        if (qEnvironmentVariable("PIGMENTA_STARTUP_CLOCK") == QLatin1String("exit")) QApplication::quit();
+    });
     const int rc = QApplication::exec();
     pm::gui::DestroyWindows();
     return rc;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
@@ -36,6 +37,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/startup_clock.h"
 #include "output/notations.h"
 #include "pigmenta/version.h"
 #include "prefs/language.h"
@@ -207,6 +209,7 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
     setFont(pm::gui::ProgramFont());
     setFixedSize(623, 494);
     BuildWindow();
+    pm::gui::StartupMark("main controls");
     // The keys users try first, on the roads of the buttons.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, SB_Help, &QToolButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, TB_Exit,
@@ -559,17 +562,26 @@ void Tpmx_main::FormShow() {
     // next runs, so one unreadable store cannot hide the other or keep the
     // workspace from being restored.
     const auto step = [this](const std::function<void()>& action) { pm::gui::Guarded(this, action); };
-    step([this] { Language(static_cast<int>(pm::ProgramSettings().CurrentLanguage)); });
+    pm::gui::StartupMark("naming");
+    step([this] {
+        // Hidden windows are fitted and named when they are first shown.
+        ShownWindowsOnly = FirstShow;
+        const auto reset = qScopeGuard([this] { ShownWindowsOnly = false; });
+        Language(static_cast<int>(pm::ProgramSettings().CurrentLanguage));
+    });
+    pm::gui::StartupMark("language");
     step([this] {
         if (pm::ProgramSettings().ShowSplash) SplashScreen();
     });
     step([this] { FillTemplate(); });
     step([this] { FillCustom(); });
+    pm::gui::StartupMark("stores");
     step([this] {
         if (!FirstShow) return;
         FirstShow = false;
         LoadWorkspace();
     });
+    pm::gui::StartupMark("workspace");
 }
 
 void Tpmx_main::showEvent(QShowEvent* event) {

@@ -46,6 +46,9 @@ public:
     // ---- state --------------------------------------------------------------
     pm::ConversionLists ConversionLists;  // RGB [dec], RGB [hex], HSV, CMY, CMYK
     bool FirstShow = false;
+    // While the first showing sets the language: windows not shown yet are
+    // fitted and named when they are shown.
+    bool ShownWindowsOnly = false;
     bool SplashShown = false;
     bool PanelFilling = false;
     std::vector<std::string> TemplateTexts;              // parallel to TO_Name (raw bytes)

@@ -171,9 +171,18 @@ void Tpmx_main::Language(int language) {
         settings->SE_Lang_Email_Value->setText(ToQ(info.Email));
     }
     // Longer translations are shown whole in the places the windows give them.
-    for (QWidget* window : QApplication::topLevelWidgets()) pm::gui::FitTexts(window);
-    // Names for screen readers come from the texts just set.
-    pm::gui::NameAllWindows();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (ShownWindowsOnly && !window->isVisible())
+            pm::gui::FitTextsWhenShown(window);
+        else
+            pm::gui::FitTexts(window);
+    }
+    // Names for screen readers come from the texts just set; a window is
+    // named again whenever it is shown.
+    if (ShownWindowsOnly)
+        pm::gui::NameControls(this);
+    else
+        pm::gui::NameAllWindows();
 }
 
 void Tpmx_main::SB_SettingsClick() {
