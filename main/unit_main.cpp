@@ -564,7 +564,7 @@ void Tpmx_main::FormShow() {
     const auto step = [this](const std::function<void()>& action) { pm::gui::Guarded(this, action); };
     pm::gui::StartupMark("naming");
     step([this] {
-        // Hidden windows are fitted and named when they are first shown.
+        // Hidden windows are fitted to their texts when they are first shown.
         ShownWindowsOnly = FirstShow;
         const auto reset = qScopeGuard([this] { ShownWindowsOnly = false; });
         Language(static_cast<int>(pm::ProgramSettings().CurrentLanguage));

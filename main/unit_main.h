@@ -47,7 +47,7 @@ public:
     pm::ConversionLists ConversionLists;  // RGB [dec], RGB [hex], HSV, CMY, CMYK
     bool FirstShow = false;
     // While the first showing sets the language: windows not shown yet are
-    // fitted and named when they are shown.
+    // fitted to their texts when they are shown.
     bool ShownWindowsOnly = false;
     bool SplashShown = false;
     bool PanelFilling = false;

@@ -177,12 +177,8 @@ void Tpmx_main::Language(int language) {
         else
             pm::gui::FitTexts(window);
     }
-    // Names for screen readers come from the texts just set; a window is
-    // named again whenever it is shown.
-    if (ShownWindowsOnly)
-        pm::gui::NameControls(this);
-    else
-        pm::gui::NameAllWindows();
+    // Names for screen readers come from the texts just set.
+    pm::gui::NameAllWindows();
 }
 
 void Tpmx_main::SB_SettingsClick() {

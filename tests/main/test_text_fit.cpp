@@ -105,4 +105,27 @@ TEST_F(TextFit, EveryTextShowsWholeInEveryShippedLanguage) {
     }
 }
 
+// The start fits only the windows it shows; another window is fitted when it
+// is first shown, and then shows every text whole.
+TEST_F(TextFit, AWindowHiddenAtTheStartIsFittedWhenShown) {
+    const auto& w = pm::gui::windows();
+    pm::ProgramSettings().CurrentLanguage = 2;
+    w.pmx_main->show();
+    int cutBefore = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->objectName().startsWith(QLatin1String("pmx_")) || top->isVisible()) continue;
+        for (QWidget* control : top->findChildren<QWidget*>()) cutBefore += Cut(control) > 0 ? 1 : 0;
+        top->show();
+        if (top->layout()) top->layout()->activate();
+        for (QWidget* control : top->findChildren<QWidget*>()) {
+            if (control->isHidden()) continue;
+            EXPECT_EQ(Cut(control), 0) << top->objectName().toStdString() << "/" << control->objectName().toStdString();
+        }
+        top->hide();
+    }
+    // German needs fitting somewhere, or this test would show nothing.
+    EXPECT_GT(cutBefore, 0);
+    w.pmx_main->hide();
+}
+
 }  // namespace
