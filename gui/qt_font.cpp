@@ -16,4 +16,8 @@ QFont ProgramFont() {
     return font;
 }
 
+// The application font is ProgramFont() (set at start); the theme's general
+// font is what the desktop asks for.
+QFont OwnWindowFont() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont); }
+
 }  // namespace pm::gui

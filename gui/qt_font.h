@@ -8,4 +8,9 @@ namespace pm::gui {
 
 QFont ProgramFont();
 
+// The desktop's own font (as the platform theme, qt6ct or the desktop set
+// it), for the windows that lay themselves out: they follow a larger
+// desktop font, while the windows placed to the pixel keep ProgramFont().
+QFont OwnWindowFont();
+
 }  // namespace pm::gui

@@ -73,7 +73,8 @@ void FitTextsWhenShown(QWidget* window) {
 }
 
 void FitTexts(QWidget* window) {
-    if (window == nullptr) return;
+    // A window on layouts gives every text its room itself.
+    if (window == nullptr || window->layout() != nullptr) return;
     window->setProperty(kFitWhenShown, QVariant());
     // Only controls without children: a smaller font on a frame would shrink
     // everything inside it too.

@@ -10,6 +10,7 @@ namespace pm::gui {
 // Fits every label, push button and check box of `window`: each
 // starts again from the font it was built with, then steps down a pixel at a
 // time (to no less than 7 pixels) while its text is wider than its room.
+// A window on layouts is left alone: it grows with its texts.
 void FitTexts(QWidget* window);
 
 // Fits `window` when it is next shown rather than now: the start fits only

@@ -7,6 +7,7 @@
 #include "controls/qt_widgets.h"
 #include "gui/design_colours.h"
 #include "gui/qt_font.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "info/info_art.h"
 #include "pigmenta/version.h"
@@ -37,7 +38,6 @@ Tpmx_about::Tpmx_about(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint) {
     setObjectName(QStringLiteral("pmx_about"));
-    setWindowTitle(QStringLiteral("About"));
     setFixedSize(473, 147);
     setFont(pm::gui::ProgramFont());
 
@@ -54,15 +54,15 @@ Tpmx_about::Tpmx_about(QWidget* parent)
     Bevel1 = MakeRule(this, "Bevel1", QRect(152, 52, 312, 2));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("MARLOWEN"), QRect(152, 58, 312, 15), 12, true);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Varnholt"), QRect(152, 75, 312, 14), 11, false);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Free to use and pass on, as it is, without any warranty."),
-                       QRect(152, 91, 312, 14), 11, false);
+    Label5 = MakeLabel(this, "Label5", QString(), QRect(152, 91, 312, 14), 11, false);
     Bevel2 = MakeRule(this, "Bevel2", QRect(152, 108, 312, 2));
 
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(389, 114, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &Tpmx_about::Button1Click);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_about::Button1Click() { close(); }

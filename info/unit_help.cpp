@@ -38,7 +38,7 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 Tpmx_help::Tpmx_help(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("pmx_help"));
     setWindowTitle(QStringLiteral("Pigmenta Help"));
-    setFont(pm::gui::ProgramFont());
+    setFont(pm::gui::OwnWindowFont());
     resize(640, 520);
 
     HL_Back = MakeButton(this, "HL_Back", QStringLiteral("Back"));

@@ -16,6 +16,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "prefs/maker.h"
 
@@ -98,7 +99,6 @@ Tpmx_net::Tpmx_net(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint) {
     setObjectName(QStringLiteral("pmx_net"));
-    setWindowTitle(QStringLiteral("Marlowen On the Internet"));
     setFixedSize(336, 264);
     setFont(pm::gui::ProgramFont());
 
@@ -134,11 +134,12 @@ Tpmx_net::Tpmx_net(QWidget* parent)
     IN_Email_Pmx_Link = MakeLink(IN_Email, "IN_Email_Pmx_Link", QStringLiteral("mailto:") + MailAddress(),
                                  MailAddress(), QRect(24, 33, 284, 15));
 
-    IN_Close = new QPushButton(QStringLiteral("Close"), this);
+    IN_Close = new QPushButton(this);
     IN_Close->setObjectName(QStringLiteral("IN_Close"));
     IN_Close->setGeometry(253, 233, 75, 25);
     IN_Close->setDefault(true);
     connect(IN_Close, &QPushButton::clicked, this, &Tpmx_net::IN_CloseClick);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_net::IN_CloseClick() { close(); }

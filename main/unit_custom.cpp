@@ -6,6 +6,7 @@
 
 #include "controls/qt_widgets.h"
 #include "gui/qt_font.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "main/unit_main.h"
 #include "store/record_store.h"
@@ -21,13 +22,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
 Tpmx_custom::Tpmx_custom(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("pmx_custom"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Custom Color: Name & Description"));
     setFixedSize(329, 96);
     setModal(true);
     setFont(pm::gui::ProgramFont());
 
-    CC_Name_Label = MakeLabel(this, "CC_Name_Label", QStringLiteral("Color Name:"), 8, 12);
-    CC_Desc_Label = MakeLabel(this, "CC_Desc_Label", QStringLiteral("Color Description:"), 8, 36);
+    CC_Name_Label = MakeLabel(this, "CC_Name_Label", QString(), 8, 12);
+    CC_Desc_Label = MakeLabel(this, "CC_Desc_Label", QString(), 8, 36);
 
     CC_Name = new QLineEdit(this);
     CC_Name->setObjectName(QStringLiteral("CC_Name"));
@@ -40,12 +40,12 @@ Tpmx_custom::Tpmx_custom(QWidget* parent) : QDialog(parent) {
     CC_Desc->setGeometry(120, 32, 201, 21);
     pm::gui::SetFieldRule(CC_Desc, {pm::store::kDescriptionLimit, true});
 
-    CC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    CC_Cancel = new QPushButton(this);
     CC_Cancel->setObjectName(QStringLiteral("CC_Cancel"));
     CC_Cancel->setGeometry(168, 64, 75, 25);
     CC_Cancel->setAutoDefault(false);
 
-    CC_Ok = new QPushButton(QStringLiteral("OK"), this);
+    CC_Ok = new QPushButton(this);
     CC_Ok->setObjectName(QStringLiteral("CC_Ok"));
     CC_Ok->setGeometry(248, 64, 75, 25);
     CC_Ok->setDefault(true);
@@ -60,6 +60,7 @@ Tpmx_custom::Tpmx_custom(QWidget* parent) : QDialog(parent) {
     connect(CC_Desc, &QLineEdit::textChanged, this, &Tpmx_custom::CC_DescChange);
     connect(CC_Cancel, &QPushButton::clicked, this, &Tpmx_custom::CC_CancelClick);
     connect(CC_Ok, &QPushButton::clicked, this, &Tpmx_custom::CC_OkClick);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_custom::FormShow() {

@@ -38,6 +38,7 @@
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/startup_clock.h"
+#include "gui/window_texts.h"
 #include "output/notations.h"
 #include "pigmenta/version.h"
 #include "prefs/language.h"
@@ -54,9 +55,9 @@ const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 
-QToolButton* FlatButton(QWidget* parent, const char* name, int x, int y, int size, const char* icon, const char* hint) {
+QToolButton* FlatButton(QWidget* parent, const char* name, int x, int y, int size, const char* icon) {
     return pm::gui::FlatButton(parent, name, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
-                               size >= 30 ? size - 10 : size - 6, QLatin1String(hint), QRect(x, y, size, size));
+                               size >= 30 ? size - 10 : size - 6, QString(), QRect(x, y, size, size));
 }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
@@ -73,8 +74,9 @@ void SetTextColour(QLabel* l, const QColor& c, bool bold) {
     }
 }
 
-QGroupBox* Group(QWidget* parent, const char* name, const char* title, int x, int y, int w, int h) {
-    auto* g = new QGroupBox(QLatin1String(title), parent);
+// The title comes with the window's texts.
+QGroupBox* Group(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* g = new QGroupBox(parent);
     g->setObjectName(QLatin1String(name));
     g->setGeometry(x, y, w, h);
     return g;
@@ -216,6 +218,7 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
             &QToolButton::click);
     // An editable field overrides the key and pastes into itself.
     connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &Tpmx_main::PasteColour);
+    pm::gui::ApplyTexts(this);
     pm::gui::Guarded(this, [&] { FormCreate(); });
 }
 
@@ -245,22 +248,22 @@ void Tpmx_main::BuildWindow() {
 
 void Tpmx_main::AddButtons(QWidget* parent, int size, std::initializer_list<ButtonSpec> buttons) {
     for (const ButtonSpec& b : buttons) {
-        QToolButton* button = FlatButton(parent, b.name, b.x, b.y, size, b.icon, b.hint);
+        QToolButton* button = FlatButton(parent, b.name, b.x, b.y, size, b.icon);
         this->*b.member = button;
         connect(button, &QToolButton::clicked, this, b.click);
     }
 }
 
 void Tpmx_main::BuildColourEdit() {
-    ColorEdit = Group(this, "ColorEdit", "Color Edit: ", 48, 46, 281, 121);
-    CE_Format_Name = Label(ColorEdit, "CE_Format_Name", QStringLiteral("Color Format:"), 8, 18, 84, 21);
+    ColorEdit = Group(this, "ColorEdit", 48, 46, 281, 121);
+    CE_Format_Name = Label(ColorEdit, "CE_Format_Name", QString(), 8, 18, 84, 21);
     CE_Format = new QComboBox(ColorEdit);
     CE_Format->setObjectName(QStringLiteral("CE_Format"));
     CE_Format->setGeometry(94, 18, 150, 21);
     for (const pm::FormatInfo& f : pm::Formats()) CE_Format->addItem(ToQ(f.caption));
     CE_Format->setCurrentIndex(0);
     CE_Format_Name->setBuddy(CE_Format);
-    CE_Select = FlatButton(ColorEdit, "CE_Select", 250, 17, 22, "select", "Select this Format");
+    CE_Select = FlatButton(ColorEdit, "CE_Select", 250, 17, 22, "select");
 
     QFont letterFont = pm::gui::ProgramFont();
     letterFont.setPixelSize(17);
@@ -277,7 +280,7 @@ void Tpmx_main::BuildColourEdit() {
         strip->setGeometry(0, 0, 265, 17);
         strip->setAutoFillBackground(true);
         pm::gui::SetWindowShade(strip, 106);
-        auto* caption = Label(strip, names.caption, QStringLiteral("Selected Color Format:"), 4, 0, 170, 17);
+        auto* caption = Label(strip, names.caption, QString(), 4, 0, 170, 17);
         SetTextColour(caption, kRed, true);
         this->*names.captionMember = caption;
         auto* shown = Label(strip, nullptr, ToQ(format.caption), 170, 0, 91, 17, Qt::AlignRight | Qt::AlignVCenter);
@@ -322,7 +325,7 @@ void Tpmx_main::BuildColourEdit() {
 }
 
 void Tpmx_main::BuildColourConversion() {
-    ColorConv = Group(this, "ColorConv", "Color Conversion: ", 336, 46, 281, 121);
+    ColorConv = Group(this, "ColorConv", 336, 46, 281, 121);
     // Values end at one right edge; the CMYK row starts a column earlier.
     const int columnWidth = 36;
     const int right = 226;
@@ -347,13 +350,12 @@ void Tpmx_main::BuildColourConversion() {
     CC_Color->setGeometry(232, 18, 41, 97);
     CC_Color->SetBrushColor(Qt::black);
     CC_Color->setCursor(Qt::PointingHandCursor);
-    CC_Color->setToolTip(QStringLiteral("Click To Select Color"));
     CC_Color->SetKeyboardPress(true);
     connect(CC_Color, &TShape::MouseDown, this, &Tpmx_main::CC_ColorMouseDown);
 }
 
 void Tpmx_main::BuildFormatOutput() {
-    FormatOut = Group(this, "FormatOut", "Format Output: ", 48, 170, 281, 156);
+    FormatOut = Group(this, "FormatOut", 48, 170, 281, 156);
     for (std::size_t i = 0; i < kNotationControls.size(); ++i) {
         const NotationControls& names = kNotationControls[i];
         const int y = 18 + static_cast<int>(i) * 22;
@@ -364,27 +366,26 @@ void Tpmx_main::BuildFormatOutput() {
         e->setReadOnly(true);
         e->SetAlignment(TAlignment::taRightJustify);
         this->*names.editMember = e;
-        AddButtons(FormatOut, 22, {{names.buttonMember, names.button, 245, y - 1, "copy", "Copy Output", names.click}});
+        AddButtons(FormatOut, 22, {{names.buttonMember, names.button, 245, y - 1, "copy", names.click}});
     }
 }
 
 void Tpmx_main::BuildTemplateOutput() {
-    TemplateOut = Group(this, "TemplateOut", "Template Output: ", 336, 170, 281, 156);
+    TemplateOut = Group(this, "TemplateOut", 336, 170, 281, 156);
     TO_Name = new QComboBox(TemplateOut);
     TO_Name->setObjectName(QStringLiteral("TO_Name"));
     TO_Name->setGeometry(8, 18, 190, 21);
     AddButtons(TemplateOut, 22,
-               {{&Tpmx_main::TO_Edit, "TO_Edit", 203, 17, "edit", "Edit Selected Template", &Tpmx_main::TO_EditClick},
-                {&Tpmx_main::TO_Quick, "TO_Quick", 227, 17, "quick", "Quick Add Template", &Tpmx_main::TO_QuickClick},
-                {&Tpmx_main::TO_Add, "TO_Add", 251, 17, "wizard", "Add Template Wizard", &Tpmx_main::TO_AddClick}});
+               {{&Tpmx_main::TO_Edit, "TO_Edit", 203, 17, "edit", &Tpmx_main::TO_EditClick},
+                {&Tpmx_main::TO_Quick, "TO_Quick", 227, 17, "quick", &Tpmx_main::TO_QuickClick},
+                {&Tpmx_main::TO_Add, "TO_Add", 251, 17, "wizard", &Tpmx_main::TO_AddClick}});
     TO_Code = new QLineEdit(TemplateOut);
     TO_Code->setObjectName(QStringLiteral("TO_Code"));
     TO_Code->setGeometry(8, 43, 238, 21);
     // Typing stops at 255 characters; pasted line breaks become blanks.
     pm::gui::SetFieldRule(TO_Code, {255, false});
     connect(TO_Code, &QLineEdit::textChanged, this, [this] { pm::gui::ApplyFieldRule(TO_Code); });
-    AddButtons(TemplateOut, 22,
-               {{&Tpmx_main::TO_Help, "TO_Help", 251, 42, "help", "Template Help", &Tpmx_main::TO_HelpClick}});
+    AddButtons(TemplateOut, 22, {{&Tpmx_main::TO_Help, "TO_Help", 251, 42, "help", &Tpmx_main::TO_HelpClick}});
     auto* line = new QFrame(TemplateOut);
     line->setObjectName(QStringLiteral("TO_Line"));
     line->setFrameShape(QFrame::HLine);
@@ -405,26 +406,25 @@ void Tpmx_main::BuildTemplateOutput() {
         pm::gui::HoldWholeText(out);  // Copy Output copies it whole
         this->*slot.outMember = out;
         const std::string button = std::string(slot.combo) + "_Button";
-        AddButtons(TemplateOut, 22,
-                   {{slot.buttonMember, button.c_str(), 251, y - 1, "copy", "Copy Output", slot.click}});
+        AddButtons(TemplateOut, 22, {{slot.buttonMember, button.c_str(), 251, y - 1, "copy", slot.click}});
     }
 }
 
 void Tpmx_main::BuildCustomColours() {
-    Palette = Group(this, "Palette", "Custom Colors: ", 48, 330, 569, 156);
-    AddButtons(
-        Palette, 22,
-        {{&Tpmx_main::PB_Up, "PB_Up", 8, 20, "use", "Use Selected Color", &Tpmx_main::PB_UpClick},
-         {&Tpmx_main::PB_Add, "PB_Add", 8, 44, "add", "Add to Custom Colors", &Tpmx_main::PB_AddClick},
-         {&Tpmx_main::PB_Edit, "PB_Edit", 8, 68, "replace", "Replace Selected Color", &Tpmx_main::PB_EditClick},
-         {&Tpmx_main::PB_Delete, "PB_Delete", 8, 92, "delete", "Delete Selected Color", &Tpmx_main::PB_DeleteClick}});
+    Palette = Group(this, "Palette", 48, 330, 569, 156);
+    AddButtons(Palette, 22,
+               {{&Tpmx_main::PB_Up, "PB_Up", 8, 20, "use", &Tpmx_main::PB_UpClick},
+                {&Tpmx_main::PB_Add, "PB_Add", 8, 44, "add", &Tpmx_main::PB_AddClick},
+                {&Tpmx_main::PB_Edit, "PB_Edit", 8, 68, "replace", &Tpmx_main::PB_EditClick},
+                {&Tpmx_main::PB_Delete, "PB_Delete", 8, 92, "delete", &Tpmx_main::PB_DeleteClick}});
     PB_List = new QTreeWidget(Palette);
     PB_List->setObjectName(QStringLiteral("PB_List"));
     // The list gives up a column at its right to the file buttons.
     PB_List->setGeometry(36, 16, 501, 132);
     PB_List->setColumnCount(6);
-    PB_List->setHeaderLabels({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("r"), QStringLiteral("g"),
-                              QStringLiteral("b"), QStringLiteral("description")});
+    // "r", "g" and "b" in every language; the other titles come with the texts.
+    PB_List->setHeaderLabels(
+        {QString(), QString(), QStringLiteral("r"), QStringLiteral("g"), QStringLiteral("b"), QString()});
     PB_List->setRootIsDecorated(false);
     PB_List->setItemsExpandable(false);
     PB_List->setUniformRowHeights(true);
@@ -440,12 +440,12 @@ void Tpmx_main::BuildCustomColours() {
     const int widths[6] = {35, 120, 38, 38, 38, 211};
     for (int i = 0; i < 6; ++i) PB_List->setColumnWidth(i, widths[i]);
     for (int i = 2; i <= 4; ++i) h->setSectionResizeMode(i, QHeaderView::Fixed);
-    PB_Export = pm::gui::FlatButton(Palette, "PB_Export", QStringLiteral(":/icons/export.svg"), 16,
-                                    QStringLiteral("Export\u2026"), QRect(541, 20, 22, 22));
-    PB_Import = pm::gui::FlatButton(Palette, "PB_Import", QStringLiteral(":/icons/import.svg"), 16,
-                                    QStringLiteral("Import\u2026"), QRect(541, 44, 22, 22));
-    PB_Vision = pm::gui::FlatButton(Palette, "PB_Vision", QStringLiteral(":/icons/vision.svg"), 16,
-                                    QStringLiteral("Vision Check"), QRect(541, 68, 22, 22));
+    PB_Export = pm::gui::FlatButton(Palette, "PB_Export", QStringLiteral(":/icons/export.svg"), 16, QString(),
+                                    QRect(541, 20, 22, 22));
+    PB_Import = pm::gui::FlatButton(Palette, "PB_Import", QStringLiteral(":/icons/import.svg"), 16, QString(),
+                                    QRect(541, 44, 22, 22));
+    PB_Vision = pm::gui::FlatButton(Palette, "PB_Vision", QStringLiteral(":/icons/vision.svg"), 16, QString(),
+                                    QRect(541, 68, 22, 22));
     connect(PB_Export, &QToolButton::clicked, this, &Tpmx_main::PB_ExportClick);
     connect(PB_Import, &QToolButton::clicked, this, &Tpmx_main::PB_ImportClick);
     connect(PB_Vision, &QToolButton::clicked, this, &Tpmx_main::PB_VisionClick);
@@ -455,17 +455,15 @@ void Tpmx_main::BuildToolBar() {
     ToolBar = new QWidget(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setGeometry(0, 0, 42, 132);
-    AddButtons(
-        ToolBar, 38,
-        {{&Tpmx_main::TB_Format, "TB_Format", 2, 2, "output", "Show / Hide Output Panel", &Tpmx_main::TB_FormatClick},
-         {&Tpmx_main::TB_Palette, "TB_Palette", 2, 42, "palette", "Show / Hide Custom Colors Panel",
-          &Tpmx_main::TB_PaletteClick}});
+    AddButtons(ToolBar, 38,
+               {{&Tpmx_main::TB_Format, "TB_Format", 2, 2, "output", &Tpmx_main::TB_FormatClick},
+                {&Tpmx_main::TB_Palette, "TB_Palette", 2, 42, "palette", &Tpmx_main::TB_PaletteClick}});
     TB_Line = new QFrame(ToolBar);
     TB_Line->setObjectName(QStringLiteral("TB_Line"));
     TB_Line->setFrameShape(QFrame::HLine);
     TB_Line->setFrameShadow(QFrame::Plain);
     TB_Line->setGeometry(2, 84, 38, 1);
-    AddButtons(ToolBar, 38, {{&Tpmx_main::TB_Exit, "TB_Exit", 2, 88, "exit", "Exit", &Tpmx_main::TB_ExitClick}});
+    AddButtons(ToolBar, 38, {{&Tpmx_main::TB_Exit, "TB_Exit", 2, 88, "exit", &Tpmx_main::TB_ExitClick}});
 }
 
 void Tpmx_main::BuildToolsStrip() {
@@ -473,25 +471,22 @@ void Tpmx_main::BuildToolsStrip() {
     Tools->setObjectName(QStringLiteral("Tools"));
     // Wider than the six buttons of old: room for the Web Colors and Contrast windows.
     Tools->setGeometry(48, 0, 320, 42);
-    AddButtons(
-        Tools, 38,
-        {{&Tpmx_main::SB_Settings, "SB_Settings", 2, 2, "settings", "Settings", &Tpmx_main::SB_SettingsClick},
-         {&Tpmx_main::SB_Database, "SB_Database", 41, 2, "database", "Database Tools", &Tpmx_main::SB_DatabaseClick},
-         {&Tpmx_main::SB_Workspace, "SB_Workspace", 80, 2, "workspace", "Save Workspace",
-          &Tpmx_main::SB_WorkspaceClick},
-         {&Tpmx_main::SB_Help, "SB_Help", 119, 2, "help", "Help", &Tpmx_main::SB_HelpClick},
-         {&Tpmx_main::SB_About, "SB_About", 158, 2, "about", "About", &Tpmx_main::SB_AboutClick},
-         {&Tpmx_main::SB_Internet, "SB_Internet", 197, 2, "internet", "Internet", &Tpmx_main::SB_InternetClick},
-         {&Tpmx_main::SB_Web, "SB_Web", 236, 2, "web", "Web Colors", &Tpmx_main::SB_WebClick},
-         {&Tpmx_main::SB_Contrast, "SB_Contrast", 275, 2, "contrast", "Contrast", &Tpmx_main::SB_ContrastClick}});
+    AddButtons(Tools, 38,
+               {{&Tpmx_main::SB_Settings, "SB_Settings", 2, 2, "settings", &Tpmx_main::SB_SettingsClick},
+                {&Tpmx_main::SB_Database, "SB_Database", 41, 2, "database", &Tpmx_main::SB_DatabaseClick},
+                {&Tpmx_main::SB_Workspace, "SB_Workspace", 80, 2, "workspace", &Tpmx_main::SB_WorkspaceClick},
+                {&Tpmx_main::SB_Help, "SB_Help", 119, 2, "help", &Tpmx_main::SB_HelpClick},
+                {&Tpmx_main::SB_About, "SB_About", 158, 2, "about", &Tpmx_main::SB_AboutClick},
+                {&Tpmx_main::SB_Internet, "SB_Internet", 197, 2, "internet", &Tpmx_main::SB_InternetClick},
+                {&Tpmx_main::SB_Web, "SB_Web", 236, 2, "web", &Tpmx_main::SB_WebClick},
+                {&Tpmx_main::SB_Contrast, "SB_Contrast", 275, 2, "contrast", &Tpmx_main::SB_ContrastClick}});
 }
 
 void Tpmx_main::BuildPickerPanel() {
     Picker = new QWidget(this);
     Picker->setObjectName(QStringLiteral("Picker"));
     Picker->setGeometry(445, 0, 174, 42);
-    AddButtons(Picker, 38,
-               {{&Tpmx_main::SB_Picker, "SB_Picker", 2, 2, "picker", "Color Picker Tool", &Tpmx_main::SB_PickerClick}});
+    AddButtons(Picker, 38, {{&Tpmx_main::SB_Picker, "SB_Picker", 2, 2, "picker", &Tpmx_main::SB_PickerClick}});
     struct Row {
         QLabel* Tpmx_main::*name;
         QLabel* Tpmx_main::*value;
@@ -515,9 +510,7 @@ void Tpmx_main::BuildPickerPanel() {
     SB_Shape->setObjectName(QStringLiteral("SB_Shape"));
     SB_Shape->setGeometry(88, 2, 38, 38);
     SB_Shape->SetBrushColor(Qt::black);
-    AddButtons(
-        Picker, 38,
-        {{&Tpmx_main::SB_Update, "SB_Update", 132, 2, "update", "Use Picked Color", &Tpmx_main::SB_UpdateClick}});
+    AddButtons(Picker, 38, {{&Tpmx_main::SB_Update, "SB_Update", 132, 2, "update", &Tpmx_main::SB_UpdateClick}});
 }
 
 bool Tpmx_main::eventFilter(QObject* watched, QEvent* event) {

@@ -305,8 +305,7 @@ private:
         QToolButton* Tpmx_main::*member;
         const char* name;
         int x, y;
-        const char* icon;
-        const char* hint;
+        const char* icon;  // the hint comes with the window's texts
         void (Tpmx_main::*click)();
     };
     void AddButtons(QWidget* parent, int size, std::initializer_list<ButtonSpec> buttons);

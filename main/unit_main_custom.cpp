@@ -203,7 +203,7 @@ QStringList FormatFilters() {
 }  // namespace
 
 void Tpmx_main::PB_ExportClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         const auto choice = pm::gui::seams().fileDialog->SaveFile(
             this, ToQ(pm::MessageTexts().Get(pm::kExportCaptionKey)), FormatFilters());
         if (choice.file.isEmpty()) return;
@@ -225,13 +225,11 @@ void Tpmx_main::PB_ExportClick() {
                                  ? std::vector<ColourRecord>()
                                  : pm::store::LoadColours(pm::gui::Stores(CustomClock));
         pm::WriteUserFile(LocalPath(file), pm::palette::Export(records, target.format));
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::PB_ImportClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         QStringList patterns;
         for (std::size_t i = 0; i < std::size(pm::kFormatFilterKeys); ++i)
             patterns << QStringLiteral("*") + ToQ(pm::palette::ExtensionOf(static_cast<pm::palette::Format>(i)));
@@ -250,9 +248,7 @@ void Tpmx_main::PB_ImportClick() {
             pm::gui::seams().messages->Show(
                 this, pm::gui::MsgIcon::Information, ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)),
                 ToQ(pm::ImportSummary(read.colours.size(), read.skipped)), pm::gui::MsgButtons::Ok);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SB_DatabaseClick() {

@@ -50,11 +50,9 @@ void Tpmx_main::PB_VisionClick() {
 }
 
 void Tpmx_main::SB_ContrastClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         if (auto* contrast = pm::gui::windows().pmx_contrast) contrast->ShowBeside();
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, pm::gui::ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_main::SplashScreen() {

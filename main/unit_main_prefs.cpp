@@ -2,24 +2,19 @@
 // language applied to every window.
 #include "main/unit_main.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QSignalBlocker>
-#include <QTableWidget>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
-#include <QTreeWidget>
 
 #include <exception>
 #include <limits>
-#include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "gui/accessible_names.h"
@@ -28,6 +23,7 @@
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/text_fit.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
@@ -66,71 +62,6 @@ QWidget* FindWindow(Tpmx_main* main, std::string_view form) {
     return nullptr;
 }
 
-// A caption shows its text as it stands: "&" is no mnemonic marker.
-QString Literal(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
-
-// Tool tips take rich text when it looks like markup; a translation is shown
-// as typed.
-QString PlainHint(const QString& text) {
-    if (!Qt::mightBeRichText(text)) return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
-void SetCaption(QWidget* control, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setTextFormat(Qt::PlainText);
-        // A label with a buddy reads "&" as its mnemonic marker.
-        label->setText(label->buddy() != nullptr ? Literal(text) : text);
-    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-        group->setTitle(Literal(text));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(Literal(text));
-    }
-}
-
-void SetColumn(QWidget* control, int column, const QString& text) {
-    if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
-        if (column < tree->columnCount()) tree->headerItem()->setText(column, text);
-    } else if (auto* table = qobject_cast<QTableWidget*>(control)) {
-        if (column < table->columnCount()) {
-            if (QTableWidgetItem* item = table->horizontalHeaderItem(column))
-                item->setText(text);
-            else
-                table->setHorizontalHeaderItem(column, new QTableWidgetItem(text));
-        }
-    } else if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
-        if (view->model() && column < view->model()->columnCount())
-            view->model()->setHeaderData(column, Qt::Horizontal, text);
-    }
-}
-
-void SetItem(QWidget* control, int index, const QString& text) {
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (index >= 0 && index < combo->count()) combo->setItemText(index, text);
-    } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
-        // A list row keeps its symbol in the first column; the text is its meaning.
-        if (QTreeWidgetItem* row = tree->topLevelItem(index)) row->setText(tree->columnCount() - 1, text);
-    }
-}
-
-void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
-    if (target.kind == pm::TargetKind::Title) {
-        window->setWindowTitle(text);
-        return;
-    }
-    const QString name = ToQ(target.object);
-    QWidget* control = window->objectName() == name ? window : window->findChild<QWidget*>(name);
-    if (control == nullptr) return;
-    switch (target.kind) {
-        case pm::TargetKind::Hint: control->setToolTip(PlainHint(text)); break;
-        case pm::TargetKind::Caption: SetCaption(control, text); break;
-        case pm::TargetKind::Column: SetColumn(control, target.column, text); break;
-        case pm::TargetKind::Item: SetItem(control, target.column, text); break;
-        case pm::TargetKind::Name: control->setProperty(pm::gui::kNameProperty, text); break;
-        case pm::TargetKind::Title: break;
-    }
-}
-
 int ToInt(std::int64_t v) {
     return static_cast<int>(
         std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -157,12 +88,9 @@ void Tpmx_main::Language(int language) {
     pm::PublishLanguage(texts);
     LoadToolkitTexts(texts.locale);
 
-    std::map<std::string_view, QWidget*> found;
-    for (const auto& t : texts.controls) {
-        auto it = found.find(t.target->window);
-        if (it == found.end()) it = found.emplace(t.target->window, FindWindow(this, t.target->window)).first;
-        if (it->second != nullptr) Apply(it->second, *t.target, ToQ(t.text));
-    }
+    std::set<std::string_view> forms;
+    for (const auto& t : texts.controls) forms.insert(t.target->window);
+    for (std::string_view form : forms) pm::gui::ApplyTexts(FindWindow(this, form));
 
     if (Tpmx_settings* settings = pm::gui::windows().pmx_settings) {
         const auto& info = pm::LanguageInfo();

@@ -18,6 +18,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "main/unit_tmcustom.h"
 #include "output/TTemplate.h"
@@ -37,12 +38,11 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     LoadTemplateIcons();
     setObjectName(QStringLiteral("pmx_template"));
-    setWindowTitle(QStringLiteral("Template Preview & Save"));
     setFont(pm::gui::ProgramFont());
     setFixedSize(408, 236);
     setModal(true);
 
-    Existing = new QGroupBox(QStringLiteral("Existing Templates: "), this);
+    Existing = new QGroupBox(this);
     Existing->setObjectName(QStringLiteral("Existing"));
     Existing->setGeometry(8, 8, 393, 145);
 
@@ -57,34 +57,34 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     EX_List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     EX_List->setItemDelegate(new pm::gui::GridDelegate(EX_List));
     EX_List->setColumnCount(3);
-    EX_List->setHeaderLabels({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("template")});
+    // Column 0 keeps "id" in every language; the others come with the texts.
+    EX_List->setHeaderLabels({QStringLiteral("id"), QString(), QString()});
     EX_List->header()->setSectionsMovable(false);
     EX_List->setColumnWidth(0, 50);
     EX_List->setColumnWidth(1, 100);
     EX_List->setColumnWidth(2, 200);
 
-    Preview = new QGroupBox(QStringLiteral("Preview: "), this);
+    Preview = new QGroupBox(this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setGeometry(8, 160, 297, 70);
-    PR_Templ_Label = pm::gui::PlainLabel(Preview, "PR_Templ_Label", QStringLiteral("Template:"), QRect(8, 20, 94, 14));
+    PR_Templ_Label = pm::gui::PlainLabel(Preview, "PR_Templ_Label", QString(), QRect(8, 20, 94, 14));
     PR_Templ = new QLineEdit(Preview);
     PR_Templ->setObjectName(QStringLiteral("PR_Templ"));
     PR_Templ->setGeometry(104, 16, 185, 21);
     pm::gui::HoldWholeText(PR_Templ);  // Add and Replace store it whole
     PR_Templ_Label->setBuddy(PR_Templ);
-    PR_Out_Label = pm::gui::PlainLabel(Preview, "PR_Out_Label", QStringLiteral("Preview:"), QRect(8, 44, 94, 14));
+    PR_Out_Label = pm::gui::PlainLabel(Preview, "PR_Out_Label", QString(), QRect(8, 44, 94, 14));
     PR_Out = new QLineEdit(Preview);
     PR_Out->setObjectName(QStringLiteral("PR_Out"));
     PR_Out->setGeometry(104, 40, 185, 21);
     pm::gui::HoldWholeText(PR_Out);
     PR_Out_Label->setBuddy(PR_Out);
 
-    BT_Replace = FlatButton(this, "BT_Replace", QStringLiteral(":/templates/replace.svg"),
-                            QStringLiteral("Replace Selected"), QRect(308, 160, 28, 28));
-    BT_Add = FlatButton(this, "BT_Add", QStringLiteral(":/templates/add.svg"), QStringLiteral("Add Template"),
-                        QRect(340, 160, 28, 28));
-    BT_Erase = FlatButton(this, "BT_Erase", QStringLiteral(":/templates/erase.svg"), QStringLiteral("Erase Template"),
-                          QRect(372, 160, 28, 28));
+    BT_Replace =
+        FlatButton(this, "BT_Replace", QStringLiteral(":/templates/replace.svg"), QString(), QRect(308, 160, 28, 28));
+    BT_Add = FlatButton(this, "BT_Add", QStringLiteral(":/templates/add.svg"), QString(), QRect(340, 160, 28, 28));
+    BT_Erase =
+        FlatButton(this, "BT_Erase", QStringLiteral(":/templates/erase.svg"), QString(), QRect(372, 160, 28, 28));
 
     Line = new QFrame(this);
     Line->setObjectName(QStringLiteral("Line"));
@@ -92,7 +92,7 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     Line->setFrameShadow(QFrame::Sunken);
     Line->setGeometry(312, 192, 89, 1);
 
-    BT_Close = new QPushButton(QStringLiteral("Close"), this);
+    BT_Close = new QPushButton(this);
     BT_Close->setObjectName(QStringLiteral("BT_Close"));
     BT_Close->setToolTip(QStringLiteral("Close"));
     BT_Close->setGeometry(312, 200, 91, 25);
@@ -110,6 +110,7 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     connect(BT_Add, &QToolButton::clicked, this, &Tpmx_template::BT_AddClick);
     connect(BT_Erase, &QToolButton::clicked, this, &Tpmx_template::BT_EraseClick);
     connect(BT_Close, &QPushButton::clicked, this, &Tpmx_template::BT_CloseClick);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_template::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include "controls/qt_widgets.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "main/unit_main.h"
 #include "store/record_store.h"
@@ -15,12 +16,11 @@ Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("pmx_tmcustom"));
-    setWindowTitle(QStringLiteral("Template: Name"));
     setFont(pm::gui::ProgramFont());
     setFixedSize(329, 74);
     setModal(true);
 
-    TC_Name_Label = new QLabel(QStringLiteral("Color Name:"), this);
+    TC_Name_Label = new QLabel(this);
     TC_Name_Label->setObjectName(QStringLiteral("TC_Name_Label"));
     TC_Name_Label->setTextFormat(Qt::PlainText);
     TC_Name_Label->setGeometry(8, 12, 110, 14);
@@ -32,12 +32,12 @@ Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     pm::gui::SetFieldRule(TC_Name, {pm::store::kTemplateNameLimit, true});
     TC_Name_Label->setBuddy(TC_Name);
 
-    TC_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    TC_Cancel = new QPushButton(this);
     TC_Cancel->setObjectName(QStringLiteral("TC_Cancel"));
     TC_Cancel->setGeometry(168, 40, 75, 25);
     TC_Cancel->setAutoDefault(false);
 
-    TC_Ok = new QPushButton(QStringLiteral("OK"), this);
+    TC_Ok = new QPushButton(this);
     TC_Ok->setObjectName(QStringLiteral("TC_Ok"));
     TC_Ok->setGeometry(248, 40, 75, 25);
     TC_Ok->setDefault(true);
@@ -48,6 +48,7 @@ Tpmx_tmcustom::Tpmx_tmcustom(QWidget* parent)
     connect(TC_Name, &QLineEdit::textChanged, this, &Tpmx_tmcustom::TC_NameChange);
     connect(TC_Ok, &QPushButton::clicked, this, &Tpmx_tmcustom::TC_OkClick);
     connect(TC_Cancel, &QPushButton::clicked, this, &Tpmx_tmcustom::TC_CancelClick);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_tmcustom::showEvent(QShowEvent* event) {

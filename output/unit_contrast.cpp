@@ -1,8 +1,11 @@
 #include "output/unit_contrast.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +24,12 @@
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
 #include "gui/app_paths.h"
+#include "gui/guarded.h"
 #include "gui/main_window.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "picker/pick_history.h"
 #include "prefs/message_texts.h"
@@ -40,7 +45,6 @@ constexpr const char* kVerdictNames[4][2] = {
     {"CT_AaaNormal_Label", "CT_AaaNormal"},
     {"CT_AaaLarge_Label", "CT_AaaLarge"},
 };
-constexpr const char* kVerdictEnglish[4] = {"AA normal text:", "AA large text:", "AAA normal text:", "AAA large text:"};
 // Parallel to vision::kTypes.
 constexpr const char* kVisionNames[4][3] = {
     {"CT_Protan_Label", "CT_Protan_Sample", "CT_Protan"},
@@ -48,7 +52,6 @@ constexpr const char* kVisionNames[4][3] = {
     {"CT_Tritan_Label", "CT_Tritan_Sample", "CT_Tritan"},
     {"CT_Achroma_Label", "CT_Achroma_Sample", "CT_Achroma"},
 };
-constexpr const char* kVisionEnglish[4] = {"Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"};
 
 // "Lc 60, 45, 30, 15": levels written the same in every language.
 QString Levels(const std::vector<int>& levels) {
@@ -62,26 +65,24 @@ QColor ToColour(pm::css::Rgb8 c) { return QColor(c.r, c.g, c.b); }
 
 QString Message(std::string_view key) { return ToQ(pm::MessageTexts().Get(key)); }
 
-QLineEdit* ValueField(QWidget* parent, const char* name, const QRect& place, bool editable = false) {
+QLineEdit* ValueField(QWidget* parent, const char* name, bool editable = false) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
     field->setReadOnly(!editable);
-    field->setGeometry(place);
     return field;
 }
 
-TShape* Swatch(QWidget* parent, const char* name, const QRect& place) {
+TShape* Swatch(QWidget* parent, const char* name, int side) {
     auto* shape = new TShape(parent);
     shape->setObjectName(QLatin1String(name));
-    shape->setGeometry(place);
+    shape->setFixedSize(side, side);
     shape->SetPenColor(Qt::black);
     return shape;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* button = new QPushButton(text, parent);
+QPushButton* Button(QWidget* parent, const char* name) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
     return button;
 }
 
@@ -106,106 +107,150 @@ Tpmx_contrast::Tpmx_contrast(QWidget* parent) : QWidget(parent, Qt::Tool) {
     pm::gui::CloseOnEscape(this);
     setObjectName(QStringLiteral("pmx_contrast"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Contrast"));
-    setFont(pm::gui::ProgramFont());
-    setFixedSize(628, 494);
+    setFont(pm::gui::OwnWindowFont());
+    // Laid out, not placed: the window grows with its font, its language and
+    // the scale factor.
+    const int line = fontMetrics().height();
 
     using pm::gui::PlainLabel;
-    CT_Text_Label = PlainLabel(this, "CT_Text_Label", QStringLiteral("Text color:"), QRect(8, 8, 108, 22));
-    CT_Text_Shape = Swatch(this, "CT_Text_Shape", QRect(120, 8, 22, 22));
+    auto* pair = new QGridLayout;
+    CT_Text_Label = PlainLabel(this, "CT_Text_Label", QString(), QRect());
+    CT_Text_Shape = Swatch(this, "CT_Text_Shape", line + 8);
     // Either colour of the pair can be typed or pasted here.
-    CT_Text = ValueField(this, "CT_Text", QRect(148, 8, 100, 22), true);
-    CT_Back_Label = PlainLabel(this, "CT_Back_Label", QStringLiteral("Background:"), QRect(8, 36, 108, 22));
-    CT_Back_Shape = Swatch(this, "CT_Back_Shape", QRect(120, 36, 22, 22));
-    CT_Back = ValueField(this, "CT_Back", QRect(148, 36, 100, 22), true);
-    CT_Picked = Button(this, "CT_Picked", QStringLiteral("Last Picked Color"), QRect(120, 64, 252, 24));
-    CT_List_Label = PlainLabel(this, "CT_List_Label", QStringLiteral("Custom color:"), QRect(8, 94, 108, 24));
+    CT_Text = ValueField(this, "CT_Text", true);
+    CT_Back_Label = PlainLabel(this, "CT_Back_Label", QString(), QRect());
+    CT_Back_Shape = Swatch(this, "CT_Back_Shape", line + 8);
+    CT_Back = ValueField(this, "CT_Back", true);
+    CT_Picked = Button(this, "CT_Picked");
+    CT_List_Label = PlainLabel(this, "CT_List_Label", QString(), QRect());
     CT_List = new QComboBox(this);
     CT_List->setObjectName(QStringLiteral("CT_List"));
-    CT_List->setGeometry(120, 94, 252, 24);
-    CT_Paste_Label = PlainLabel(this, "CT_Paste_Label", QStringLiteral("Any color text:"), QRect(8, 124, 108, 24));
+    CT_List->setMinimumContentsLength(16);
+    CT_Paste_Label = PlainLabel(this, "CT_Paste_Label", QString(), QRect());
     CT_Paste = new QLineEdit(this);
     CT_Paste->setObjectName(QStringLiteral("CT_Paste"));
-    CT_Paste->setGeometry(120, 124, 186, 24);
-    // Short enough to be read whole in the field.
     CT_Paste->setPlaceholderText(QStringLiteral("#fafafa, ivory, oklch(…)"));
-    CT_Use = Button(this, "CT_Use", QStringLiteral("Use"), QRect(312, 124, 60, 24));
-    CT_Status = PlainLabel(this, "CT_Status", QString(), QRect(8, 152, 364, 32), Qt::AlignLeft | Qt::AlignTop);
+    CT_Use = Button(this, "CT_Use");
+    auto* paste = new QHBoxLayout;
+    paste->addWidget(CT_Paste, 1);
+    paste->addWidget(CT_Use);
+    pair->addWidget(CT_Text_Label, 0, 0);
+    pair->addWidget(CT_Text_Shape, 0, 1);
+    pair->addWidget(CT_Text, 0, 2);
+    pair->addWidget(CT_Back_Label, 1, 0);
+    pair->addWidget(CT_Back_Shape, 1, 1);
+    pair->addWidget(CT_Back, 1, 2);
+    pair->addWidget(CT_Picked, 2, 1, 1, 2);
+    pair->addWidget(CT_List_Label, 3, 0);
+    pair->addWidget(CT_List, 3, 1, 1, 2);
+    pair->addWidget(CT_Paste_Label, 4, 0);
+    pair->addLayout(paste, 4, 1, 1, 2);
+    pair->setColumnStretch(2, 1);
+    CT_Status = PlainLabel(this, "CT_Status", QString(), QRect(), Qt::AlignLeft | Qt::AlignTop);
     CT_Status->setWordWrap(true);
 
     CT_Sample = new QFrame(this);
     CT_Sample->setObjectName(QStringLiteral("CT_Sample"));
-    CT_Sample->setGeometry(8, 188, 364, 84);
     CT_Sample->setFrameShape(QFrame::Box);
     CT_Sample->setAutoFillBackground(true);
     // Normal text is anything below the large size; large text is 18 points.
-    CT_Normal =
-        PlainLabel(CT_Sample, "CT_Normal", QStringLiteral("Normal text looks like this."), QRect(8, 6, 348, 26));
+    CT_Normal = PlainLabel(CT_Sample, "CT_Normal", QString(), QRect());
     QFont normal = font();
     normal.setPixelSize(16);
     CT_Normal->setFont(normal);
-    CT_Large = PlainLabel(CT_Sample, "CT_Large", QStringLiteral("Large text looks like this."), QRect(8, 36, 348, 40));
+    CT_Large = PlainLabel(CT_Sample, "CT_Large", QString(), QRect());
     QFont large = font();
     large.setPixelSize(24);
     CT_Large->setFont(large);
+    auto* sample = new QVBoxLayout(CT_Sample);
+    sample->addWidget(CT_Normal);
+    sample->addWidget(CT_Large);
 
-    CT_Ratio_Label = PlainLabel(this, "CT_Ratio_Label", QStringLiteral("Contrast ratio:"), QRect(8, 282, 150, 22));
-    CT_Ratio = PlainLabel(this, "CT_Ratio", QString(), QRect(160, 282, 212, 22));
+    auto* check = new QGridLayout;
+    CT_Ratio_Label = PlainLabel(this, "CT_Ratio_Label", QString(), QRect());
+    CT_Ratio = PlainLabel(this, "CT_Ratio", QString(), QRect());
     QFont bold = font();
     bold.setBold(true);
     CT_Ratio->setFont(bold);
+    check->addWidget(CT_Ratio_Label, 0, 0);
+    check->addWidget(CT_Ratio, 0, 1, 1, 2);
     for (int i = 0; i < 4; ++i) {
-        const int y = 306 + i * 22;
-        CT_Verdict_Labels[i] =
-            PlainLabel(this, kVerdictNames[i][0], QLatin1String(kVerdictEnglish[i]), QRect(8, y, 150, 22));
-        CT_Verdicts[i] = PlainLabel(this, kVerdictNames[i][1], QString(), QRect(160, y, 212, 22));
+        CT_Verdict_Labels[i] = PlainLabel(this, kVerdictNames[i][0], QString(), QRect());
+        CT_Verdicts[i] = PlainLabel(this, kVerdictNames[i][1], QString(), QRect());
+        check->addWidget(CT_Verdict_Labels[i], 1 + i, 0);
+        check->addWidget(CT_Verdicts[i], 1 + i, 1, 1, 2);
     }
-    CT_Suggest_Label = PlainLabel(this, "CT_Suggest_Label", QStringLiteral("Suggestion:"), QRect(8, 400, 150, 22));
-    CT_Suggest_Shape = Swatch(this, "CT_Suggest_Shape", QRect(160, 400, 22, 22));
-    CT_Suggest = PlainLabel(this, "CT_Suggest", QString(), QRect(188, 400, 184, 22));
-    CT_Suggest_Use = Button(this, "CT_Suggest_Use", QStringLiteral("Use Suggestion"), QRect(160, 428, 212, 26));
-    CT_Close = Button(this, "CT_Close", QStringLiteral("Close"), QRect(296, 462, 76, 26));
+    CT_Suggest_Label = PlainLabel(this, "CT_Suggest_Label", QString(), QRect());
+    CT_Suggest_Shape = Swatch(this, "CT_Suggest_Shape", line + 8);
+    CT_Suggest = PlainLabel(this, "CT_Suggest", QString(), QRect());
+    CT_Suggest_Use = Button(this, "CT_Suggest_Use");
+    check->addWidget(CT_Suggest_Label, 5, 0);
+    check->addWidget(CT_Suggest_Shape, 5, 1);
+    check->addWidget(CT_Suggest, 5, 2);
+    check->addWidget(CT_Suggest_Use, 6, 1, 1, 2, Qt::AlignLeft);
+    check->setColumnStretch(2, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(pair);
+    left->addWidget(CT_Status);
+    left->addWidget(CT_Sample);
+    left->addLayout(check);
+    left->addStretch(1);
 
     // The right column: APCA, then the pair as others see it.
-    CT_Apca_Label = PlainLabel(this, "CT_Apca_Label", QStringLiteral("APCA contrast:"), QRect(392, 8, 228, 22));
-    CT_Apca = PlainLabel(this, "CT_Apca", QString(), QRect(392, 30, 228, 22));
+    auto* right = new QVBoxLayout;
+    CT_Apca_Label = PlainLabel(this, "CT_Apca_Label", QString(), QRect());
+    CT_Apca = PlainLabel(this, "CT_Apca", QString(), QRect());
     CT_Apca->setFont(bold);
-    CT_Apca_Pass = PlainLabel(this, "CT_Apca_Pass", QString(), QRect(392, 52, 228, 22));
-    CT_Apca_Fail = PlainLabel(this, "CT_Apca_Fail", QString(), QRect(392, 74, 228, 22));
-    CT_Vision_Title =
-        PlainLabel(this, "CT_Vision_Title", QStringLiteral("As people with a color-vision deficiency see it:"),
-                   QRect(392, 110, 228, 36), Qt::AlignLeft | Qt::AlignTop);
-    CT_Vision_Title->setWordWrap(true);
+    CT_Apca_Pass = PlainLabel(this, "CT_Apca_Pass", QString(), QRect());
+    CT_Apca_Fail = PlainLabel(this, "CT_Apca_Fail", QString(), QRect());
+    CT_Vision_Title = PlainLabel(this, "CT_Vision_Title", QString(), QRect(), Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget* w : {CT_Apca_Label, CT_Apca, CT_Apca_Pass, CT_Apca_Fail}) right->addWidget(w);
+    right->addSpacing(line);
+    right->addWidget(CT_Vision_Title);
     QFont sampleFont = font();
     sampleFont.setPixelSize(16);
     for (std::size_t i = 0; i < CT_Vision_Labels.size(); ++i) {
-        const int y = 150 + static_cast<int>(i) * 60;
-        CT_Vision_Labels[i] =
-            PlainLabel(this, kVisionNames[i][0], QLatin1String(kVisionEnglish[i]), QRect(392, y, 228, 20));
-        CT_Vision_Samples[i] =
-            PlainLabel(this, kVisionNames[i][1], QStringLiteral("Aa"), QRect(392, y + 22, 64, 32), Qt::AlignCenter);
+        CT_Vision_Labels[i] = PlainLabel(this, kVisionNames[i][0], QString(), QRect());
+        CT_Vision_Samples[i] = PlainLabel(this, kVisionNames[i][1], QStringLiteral("Aa"), QRect(), Qt::AlignCenter);
         CT_Vision_Samples[i]->setAutoFillBackground(true);
         CT_Vision_Samples[i]->setFrameShape(QFrame::Box);
         CT_Vision_Samples[i]->setFont(sampleFont);
-        CT_Vision_Ratios[i] = PlainLabel(this, kVisionNames[i][2], QString(), QRect(464, y + 22, 156, 32));
+        const int sampleLine = QFontMetrics(sampleFont).height();
+        CT_Vision_Samples[i]->setFixedSize(sampleLine * 4, sampleLine * 2);
+        CT_Vision_Ratios[i] = PlainLabel(this, kVisionNames[i][2], QString(), QRect());
+        auto* seen = new QHBoxLayout;
+        seen->addWidget(CT_Vision_Samples[i]);
+        seen->addWidget(CT_Vision_Ratios[i], 1);
+        right->addSpacing(line / 2);
+        right->addWidget(CT_Vision_Labels[i]);
+        right->addLayout(seen);
     }
-    CT_Close->move(544, 462);
+    right->addStretch(1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addSpacing(line);
+    columns->addLayout(right, 2);
+    CT_Close = Button(this, "CT_Close");
+    auto* close = new QHBoxLayout;
+    close->addStretch(1);
+    close->addWidget(CT_Close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(close);
 
     CT_Text_Label->setBuddy(CT_Text);
     CT_Back_Label->setBuddy(CT_Back);
     CT_List_Label->setBuddy(CT_List);
     CT_Paste_Label->setBuddy(CT_Paste);
+    // Texts, and the hints that say which colour of the pair a control sets.
+    pm::gui::ApplyTexts(this);
 
     connect(CT_Picked, &QPushButton::clicked, this, &Tpmx_contrast::CT_PickedClick);
     connect(CT_List, qOverload<int>(&QComboBox::activated), this, &Tpmx_contrast::CT_ListChange);
     connect(CT_Use, &QPushButton::clicked, this, &Tpmx_contrast::CT_UseClick);
     connect(CT_Paste, &QLineEdit::returnPressed, this, &Tpmx_contrast::CT_UseClick);
-    // Which colour of the pair each control sets.
-    for (QWidget* sets : {static_cast<QWidget*>(CT_Picked), static_cast<QWidget*>(CT_List),
-                          static_cast<QWidget*>(CT_Paste), static_cast<QWidget*>(CT_Use)})
-        sets->setToolTip(QStringLiteral("Sets the background"));
-    CT_Text->setToolTip(QStringLiteral("The current color: type or paste any color, then press Enter"));
-    CT_Back->setToolTip(QStringLiteral("Type or paste any color, then press Enter"));
     connect(CT_Text, &QLineEdit::returnPressed, this, &Tpmx_contrast::CT_TextEntered);
     connect(CT_Back, &QLineEdit::returnPressed, this, &Tpmx_contrast::CT_BackEntered);
     connect(CT_Suggest_Use, &QPushButton::clicked, this, &Tpmx_contrast::CT_Suggest_UseClick);
@@ -332,16 +377,14 @@ void Tpmx_contrast::SetBackground(pm::css::Rgb8 colour) {
 void Tpmx_contrast::ShowStatus(const QString& text) { CT_Status->setText(text); }
 
 void Tpmx_contrast::CT_PickedClick() {
-    try {
+    pm::gui::Guarded(this, [&] {
         const auto last = pm::LastPick(pm::PickHistoryFile(pm::gui::SettingsFile()));
         if (!last) {
             ShowStatus(Message(pm::kNoPickKey));
             return;
         }
         SetBackground(*last);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    });
 }
 
 void Tpmx_contrast::CT_ListChange(int index) {
@@ -373,21 +416,13 @@ void Tpmx_contrast::CT_TextEntered() {
     if (!main || !c) return;
     ShowStatus(QString());
     // The text colour is the current colour: it changes through the main window.
-    try {
-        main->UseRgb(c->r, c->g, c->b);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { main->UseRgb(c->r, c->g, c->b); });
 }
 
 void Tpmx_contrast::CT_Suggest_UseClick() {
     pm::gui::MainWindowLink* main = pm::gui::MainWindow();
     if (!main || !suggestion_) return;
-    try {
-        main->UseRgb(suggestion_->r, suggestion_->g, suggestion_->b);
-    } catch (const std::exception& e) {
-        pm::gui::ShowError(this, ToQ(e.what()));
-    }
+    pm::gui::Guarded(this, [&] { main->UseRgb(suggestion_->r, suggestion_->g, suggestion_->b); });
 }
 
 void Tpmx_contrast::CT_CloseClick() { close(); }

@@ -18,6 +18,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "output/TTemplate.h"
 
@@ -30,11 +31,11 @@ QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, 
     return pm::gui::FlatButton(parent, name, icon, 16, hint, place);
 }
 
-QTreeWidget* SymbolList(QWidget* parent, const char* name, const QString& title) {
+// The title the label shows above the list while it is shown is the list's
+// name from the key tables.
+QTreeWidget* SymbolList(QWidget* parent, const char* name) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
-    // The title the label shows above the list while it is shown.
-    list->setProperty(pm::gui::kNameProperty, title);
     list->setGeometry(32, 32, 241, 169);
     list->setFont(pm::gui::ProgramFont());
     list->setRootIsDecorated(false);
@@ -45,17 +46,16 @@ QTreeWidget* SymbolList(QWidget* parent, const char* name, const QString& title)
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setItemDelegate(new pm::gui::GridDelegate(list));
     list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("Symbol"), QStringLiteral("Value")});
     list->header()->setSectionsMovable(false);
     list->setColumnWidth(0, 60);
     list->setColumnWidth(1, 160);
     return list;
 }
 
-void AddRow(QTreeWidget* list, std::string_view symbol, std::string_view meaning) {
+// The meaning in the second column comes with the window's texts.
+void AddRow(QTreeWidget* list, std::string_view symbol) {
     auto* row = new QTreeWidgetItem(list);
     row->setText(0, pm::gui::ToQ(symbol));
-    row->setText(1, pm::gui::ToQ(meaning));
 }
 
 }  // namespace
@@ -65,7 +65,6 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     LoadTemplateIcons();
     setObjectName(QStringLiteral("pmx_temhelp"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Special Template Characters"));
     setFont(pm::gui::ProgramFont());
     setFixedSize(281, 208);
 
@@ -75,7 +74,7 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     TC_Shape->SetBrushColor(QColor(166, 202, 240));
     TC_Shape->SetPenColor(QColor(166, 202, 240));
 
-    TC_Label = new QLabel(QStringLiteral("Color Symbols"), this);
+    TC_Label = new QLabel(this);
     TC_Label->setObjectName(QStringLiteral("TC_Label"));
     TC_Label->setTextFormat(Qt::PlainText);
     QFont bold = pm::gui::ProgramFont();
@@ -90,26 +89,22 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
     TC_Label->setPalette(onStrip);
     TC_Label->setGeometry(101, 6, 170, 14);  // right edge at x 271
 
-    TC_Add = FlatButton(this, "TC_Add", QStringLiteral(":/templates/add.svg"), QStringLiteral("Add to Template"),
-                        QRect(4, 32, 23, 22));
-    TC_Copy = FlatButton(this, "TC_Copy", QStringLiteral(":/templates/copy.svg"), QStringLiteral("Copy Selected"),
-                         QRect(4, 56, 23, 22));
-    TC_Close = FlatButton(this, "TC_Close", QStringLiteral(":/templates/close.svg"), QStringLiteral("Close"),
-                          QRect(4, 80, 23, 22));
-    TC_Colors = FlatButton(this, "TC_Colors", QStringLiteral(":/templates/colors.svg"),
-                           QStringLiteral("Show Color Symbols"), QRect(4, 152, 23, 22));
-    TC_Common = FlatButton(this, "TC_Common", QStringLiteral(":/templates/common.svg"),
-                           QStringLiteral("Show Common Symbols"), QRect(4, 176, 23, 22));
-    TC_Web = FlatButton(this, "TC_Web", QStringLiteral(":/templates/web.svg"), QStringLiteral("Show Web Color Symbols"),
-                        QRect(4, 128, 23, 22));
+    TC_Add = FlatButton(this, "TC_Add", QStringLiteral(":/templates/add.svg"), QString(), QRect(4, 32, 23, 22));
+    TC_Copy = FlatButton(this, "TC_Copy", QStringLiteral(":/templates/copy.svg"), QString(), QRect(4, 56, 23, 22));
+    TC_Close = FlatButton(this, "TC_Close", QStringLiteral(":/templates/close.svg"), QString(), QRect(4, 80, 23, 22));
+    TC_Colors =
+        FlatButton(this, "TC_Colors", QStringLiteral(":/templates/colors.svg"), QString(), QRect(4, 152, 23, 22));
+    TC_Common =
+        FlatButton(this, "TC_Common", QStringLiteral(":/templates/common.svg"), QString(), QRect(4, 176, 23, 22));
+    TC_Web = FlatButton(this, "TC_Web", QStringLiteral(":/templates/web.svg"), QString(), QRect(4, 128, 23, 22));
 
-    TC_List_Colors = SymbolList(this, "TC_List_Colors", QStringLiteral("Color Symbols"));
-    for (const auto& s : pm::ColourSymbols()) AddRow(TC_List_Colors, s.symbol, s.meaning);
-    TC_List_Common = SymbolList(this, "TC_List_Common", QStringLiteral("Common Symbols"));
-    for (const auto& s : pm::CommonSymbols()) AddRow(TC_List_Common, s.symbol, s.meaning);
+    TC_List_Colors = SymbolList(this, "TC_List_Colors");
+    for (const auto& s : pm::ColourSymbols()) AddRow(TC_List_Colors, s.symbol);
+    TC_List_Common = SymbolList(this, "TC_List_Common");
+    for (const auto& s : pm::CommonSymbols()) AddRow(TC_List_Common, s.symbol);
     TC_List_Common->hide();
-    TC_List_Web = SymbolList(this, "TC_List_Web", QStringLiteral("Web Color Symbols"));
-    for (const auto& s : pm::WebSymbols()) AddRow(TC_List_Web, s.symbol, s.meaning);
+    TC_List_Web = SymbolList(this, "TC_List_Web");
+    for (const auto& s : pm::WebSymbols()) AddRow(TC_List_Web, s.symbol);
     TC_List_Web->hide();
 
     // A double click also appends, on a row or on empty space below the rows;
@@ -128,6 +123,8 @@ Tpmx_temhelp::Tpmx_temhelp(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
     setTabOrder(TC_List_Colors, TC_List_Common);
     setTabOrder(TC_List_Common, TC_List_Web);
+    pm::gui::ApplyTexts(this);
+    ShowList(TC_List_Colors);
 }
 
 bool Tpmx_temhelp::eventFilter(QObject* watched, QEvent* event) {

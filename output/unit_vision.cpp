@@ -15,6 +15,7 @@
 #include "gui/guarded.h"
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "prefs/message_texts.h"
 #include "store/palette.h"
@@ -58,12 +59,10 @@ Tpmx_vision::Tpmx_vision(QWidget* parent) : QWidget(parent, Qt::Tool) {
     pm::gui::CloseOnEscape(this);
     setObjectName(QStringLiteral("pmx_vision"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Vision Check"));
-    setFont(pm::gui::ProgramFont());
+    setFont(pm::gui::OwnWindowFont());
 
     auto* layout = new QVBoxLayout(this);
-    VC_Info = new QLabel(
-        QStringLiteral("Custom colors that people with a color-vision deficiency may take for one another:"), this);
+    VC_Info = new QLabel(QString(), this);
     VC_Info->setObjectName(QStringLiteral("VC_Info"));
     VC_Info->setTextFormat(Qt::PlainText);
     VC_Info->setWordWrap(true);
@@ -72,8 +71,6 @@ Tpmx_vision::Tpmx_vision(QWidget* parent) : QWidget(parent, Qt::Tool) {
     VC_List = new QTreeWidget(this);
     VC_List->setObjectName(QStringLiteral("VC_List"));
     VC_List->setColumnCount(4);
-    VC_List->setHeaderLabels(
-        {QStringLiteral("Vision"), QStringLiteral("Colors"), QStringLiteral("As seen"), QStringLiteral("Distance")});
     VC_List->setRootIsDecorated(false);
     VC_List->setItemsExpandable(false);
     VC_List->setUniformRowHeights(true);
@@ -85,7 +82,7 @@ Tpmx_vision::Tpmx_vision(QWidget* parent) : QWidget(parent, Qt::Tool) {
     VC_List->setMinimumSize(520, 220);
     layout->addWidget(VC_List, 1);
 
-    VC_None = new QLabel(QStringLiteral("No pair found: everyone can tell these colors apart."), this);
+    VC_None = new QLabel(QString(), this);
     VC_None->setObjectName(QStringLiteral("VC_None"));
     VC_None->setTextFormat(Qt::PlainText);
     VC_None->setWordWrap(true);
@@ -94,11 +91,12 @@ Tpmx_vision::Tpmx_vision(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    VC_Close = new QPushButton(QStringLiteral("Close"), this);
+    VC_Close = new QPushButton(this);
     VC_Close->setObjectName(QStringLiteral("VC_Close"));
     buttons->addWidget(VC_Close);
     layout->addLayout(buttons);
     connect(VC_Close, &QPushButton::clicked, this, &QWidget::close);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_vision::showEvent(QShowEvent* event) {

@@ -1,10 +1,13 @@
 #include "output/unit_web.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <array>
 #include <charconv>
 #include <exception>
 #include <string>
@@ -17,6 +20,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "prefs/message_texts.h"
 
@@ -24,15 +28,18 @@ using pm::gui::ToQ;
 
 namespace {
 
-constexpr const char* kRows[9][3] = {
+constexpr std::array<std::array<const char*, 3>, 9> kRows{{
     // label, field, copy button
-    {"WB_Hex_Label", "WB_Hex", "WB_Hex_Button"},       {"WB_Rgb_Label", "WB_Rgb", "WB_Rgb_Button"},
-    {"WB_Hsl_Label", "WB_Hsl", "WB_Hsl_Button"},       {"WB_Hwb_Label", "WB_Hwb", "WB_Hwb_Button"},
-    {"WB_Lab_Label", "WB_Lab", "WB_Lab_Button"},       {"WB_Lch_Label", "WB_Lch", "WB_Lch_Button"},
-    {"WB_Oklab_Label", "WB_Oklab", "WB_Oklab_Button"}, {"WB_Oklch_Label", "WB_Oklch", "WB_Oklch_Button"},
+    {"WB_Hex_Label", "WB_Hex", "WB_Hex_Button"},
+    {"WB_Rgb_Label", "WB_Rgb", "WB_Rgb_Button"},
+    {"WB_Hsl_Label", "WB_Hsl", "WB_Hsl_Button"},
+    {"WB_Hwb_Label", "WB_Hwb", "WB_Hwb_Button"},
+    {"WB_Lab_Label", "WB_Lab", "WB_Lab_Button"},
+    {"WB_Lch_Label", "WB_Lch", "WB_Lch_Button"},
+    {"WB_Oklab_Label", "WB_Oklab", "WB_Oklab_Button"},
+    {"WB_Oklch_Label", "WB_Oklch", "WB_Oklch_Button"},
     {"WB_Name_Label", "WB_Name", "WB_Name_Button"},
-};
-constexpr const char* kEnglishLabels[9] = {"Hex:", "RGB:", "HSL:", "HWB:", "Lab:", "LCH:", "OKLab:", "OKLCH:", "Name:"};
+}};
 
 // The main window's RGB [dec] list as an 8-bit colour; black when it does
 // not hold three channels 0..255 (it always does after a conversion).
@@ -55,43 +62,60 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
     pm::gui::CloseOnEscape(this);
     setObjectName(QStringLiteral("pmx_web"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Web Colors"));
-    setFont(pm::gui::ProgramFont());
-    setFixedSize(360, 368);
+    setFont(pm::gui::OwnWindowFont());
 
+    // Laid out, not placed: the window grows with its font, its language and
+    // the scale factor, and has room for more rows.
+    auto* forms = new QGridLayout;
     WB_Shape = new TShape(this);
     WB_Shape->setObjectName(QStringLiteral("WB_Shape"));
-    WB_Shape->setGeometry(8, 8, 56, 230);
-
-    for (int i = 0; i < 9; ++i) {
-        const int y = 8 + i * 26;
-        WB_Labels[i] =
-            pm::gui::PlainLabel(this, kRows[i][0], QString::fromLatin1(kEnglishLabels[i]), QRect(72, y, 52, 22));
+    WB_Shape->setMinimumWidth(fontMetrics().height() * 4);
+    forms->addWidget(WB_Shape, 0, 0, static_cast<int>(kRows.size()), 1);
+    // Room for the longest form a colour can take.
+    const int formWidth = fontMetrics().horizontalAdvance(QStringLiteral("oklab(0.6283 -0.1366 -0.1234)")) + 16;
+    for (int i = 0; i < static_cast<int>(kRows.size()); ++i) {
+        const auto& names = kRows[static_cast<std::size_t>(i)];
+        WB_Labels[i] = pm::gui::PlainLabel(this, names[0], QString(), QRect());
         auto* field = new QLineEdit(this);
-        field->setObjectName(QLatin1String(kRows[i][1]));
+        field->setObjectName(QLatin1String(names[1]));
         field->setReadOnly(true);
-        field->setGeometry(126, y, 198, 22);
+        field->setMinimumWidth(formWidth);
         WB_Forms[i] = field;
-        WB_Copy[i] = pm::gui::FlatButton(this, kRows[i][2], QStringLiteral(":/icons/copy.svg"), 16,
-                                         QStringLiteral("Copy Output"), QRect(328, y, 22, 22));
+        WB_Copy[i] = pm::gui::FlatButton(this, names[2], QStringLiteral(":/icons/copy.svg"), 16, QString(), QRect());
         connect(WB_Copy[i], &QToolButton::clicked, this, [this, i] { WB_CopyClick(i); });
+        forms->addWidget(WB_Labels[i], i, 1);
+        forms->addWidget(field, i, 2);
+        forms->addWidget(WB_Copy[i], i, 3);
     }
+    forms->setColumnStretch(2, 1);
 
-    WB_Paste_Label =
-        pm::gui::PlainLabel(this, "WB_Paste_Label", QStringLiteral("Paste any color:"), QRect(8, 248, 316, 18));
+    WB_Paste_Label = pm::gui::PlainLabel(this, "WB_Paste_Label", QString(), QRect());
     WB_Paste = new QLineEdit(this);
     WB_Paste->setObjectName(QStringLiteral("WB_Paste"));
-    WB_Paste->setGeometry(8, 268, 262, 24);
     WB_Paste->setPlaceholderText(QStringLiteral("oklch(0.7 0.15 50), #ff8000, rebeccapurple"));
-    WB_Use = new QPushButton(QStringLiteral("Use"), this);
+    WB_Use = new QPushButton(this);
     WB_Use->setObjectName(QStringLiteral("WB_Use"));
-    WB_Use->setGeometry(276, 268, 76, 24);
     WB_Paste_Label->setBuddy(WB_Paste);
-    WB_Status = pm::gui::PlainLabel(this, "WB_Status", QString(), QRect(8, 296, 344, 34), Qt::AlignLeft | Qt::AlignTop);
+    auto* paste = new QHBoxLayout;
+    paste->addWidget(WB_Paste, 1);
+    paste->addWidget(WB_Use);
+    WB_Status = pm::gui::PlainLabel(this, "WB_Status", QString(), QRect(), Qt::AlignLeft | Qt::AlignTop);
     WB_Status->setWordWrap(true);
-    WB_Close = new QPushButton(QStringLiteral("Close"), this);
+    WB_Close = new QPushButton(this);
     WB_Close->setObjectName(QStringLiteral("WB_Close"));
-    WB_Close->setGeometry(276, 336, 76, 24);
+    auto* close = new QHBoxLayout;
+    close->addStretch(1);
+    close->addWidget(WB_Close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(forms);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addWidget(WB_Paste_Label);
+    layout->addLayout(paste);
+    layout->addWidget(WB_Status);
+    layout->addStretch(1);
+    layout->addLayout(close);
+    pm::gui::ApplyTexts(this);
 
     connect(WB_Use, &QPushButton::clicked, this, &Tpmx_web::WB_UseClick);
     connect(WB_Paste, &QLineEdit::returnPressed, this, &Tpmx_web::WB_UseClick);

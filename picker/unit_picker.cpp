@@ -23,6 +23,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "output/notations.h"
 #include "picker/pick_history.h"
@@ -38,8 +39,10 @@ using pm::gui::ToQ;
 
 namespace {
 
-const QString kIdleCaption = QStringLiteral("Color Picker");
-const QString kActiveCaption = QStringLiteral("Color Picker: Active");
+// The title while idle is the window's own from the key tables; while a
+// pick runs it says so, in the active language too.
+QString IdleCaption() { return pm::gui::ActiveTitle("pmx_picker"); }
+QString ActiveCaption() { return ToQ(pm::MessageTexts().Get(pm::kPickerActiveKey)); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place, QColor colour,
                   bool rightAligned) {
@@ -71,8 +74,8 @@ QColor ColourOf(std::uint32_t pixel) {
                   static_cast<int>((pixel >> 16) & 0xFF));
 }
 
-QLabel* MakeNotice(QWidget* parent, const char* name, const QString& text) {
-    QLabel* l = pm::gui::PlainLabel(parent, name, text, QRect(62, 6, 101, 53), Qt::AlignCenter);
+QLabel* MakeNotice(QWidget* parent, const char* name) {
+    QLabel* l = pm::gui::PlainLabel(parent, name, QString(), QRect(62, 6, 101, 53), Qt::AlignCenter);
     l->setWordWrap(true);
     l->hide();
     return l;
@@ -82,7 +85,6 @@ QLabel* MakeNotice(QWidget* parent, const char* name, const QString& text) {
 
 Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("pmx_picker"));
-    setWindowTitle(kIdleCaption);
     setFixedSize(168, 272);
     setFont(pm::gui::ProgramFont());
 
@@ -91,7 +93,6 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     PI_Back = MakePictureButton(this, "PI_Back", pm::gui::PickPicture(true));
     PI_Back->hide();
     PI_Pick = MakePictureButton(this, "PI_Pick", QPixmap());
-    PI_Pick->setToolTip(QStringLiteral("Click And Hold To Pick Color"));
     // Reachable with Tab; Space on it starts the quick road.
     PI_Pick->setFocusPolicy(Qt::StrongFocus);
     PI_Pick->installEventFilter(this);
@@ -107,12 +108,10 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     PI_Shape->setObjectName(QStringLiteral("PI_Shape"));
     PI_Shape->setGeometry(112, 8, 49, 49);
     PI_Shape->SetBrushColor(Qt::black);
-    PI_Shape->setToolTip(QStringLiteral("Currently Picked Color"));
 
-    PI_NoPortal = MakeNotice(this, "PI_NoPortal", QStringLiteral("No desktop portal can give a color here."));
-    PI_PortalFailed = MakeNotice(this, "PI_PortalFailed", QStringLiteral("The desktop portal could not pick a color."));
-    PI_ShotRefused =
-        MakeNotice(this, "PI_ShotRefused", QStringLiteral("Allow screenshots when the desktop asks, then pick again."));
+    PI_NoPortal = MakeNotice(this, "PI_NoPortal");
+    PI_PortalFailed = MakeNotice(this, "PI_PortalFailed");
+    PI_ShotRefused = MakeNotice(this, "PI_ShotRefused");
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -120,11 +119,11 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     Shape1->setFrameShape(QFrame::HLine);
     Shape1->setFrameShadow(QFrame::Plain);
 
-    Button1 = new QPushButton(QStringLiteral("Save"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(86, 72, 75, 25);
     Button1->setToolTip(QStringLiteral("Save & Close"));
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(6, 72, 75, 25);
     // Save holds the default-button frame whenever the focus is not on a
@@ -143,7 +142,6 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
         auto* s = new TShape(this);
         s->setObjectName(QStringLiteral("PI_History_%1").arg(i + 1));
         s->setGeometry(8 + (i % 8) * 19, 104 + (i / 8) * 19, 17, 17);
-        s->setToolTip(QStringLiteral("Click To Use This Color"));
         s->hide();
         connect(s, &TShape::MouseDown, this,
                 [this, i](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { PI_HistoryClick(i); });
@@ -155,7 +153,7 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     Shape2->setFrameShape(QFrame::HLine);
     Shape2->setFrameShadow(QFrame::Plain);
 
-    PI_Average_Label = new QLabel(QStringLiteral("Average:"), this);
+    PI_Average_Label = new QLabel(this);
     PI_Average_Label->setObjectName(QStringLiteral("PI_Average_Label"));
     PI_Average_Label->setTextFormat(Qt::PlainText);
     PI_Average_Label->setGeometry(8, 154, 80, 20);
@@ -165,27 +163,27 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     PI_Average->addItems({QStringLiteral("1 \u00D7 1"), QStringLiteral("3 \u00D7 3"), QStringLiteral("5 \u00D7 5")});
     PI_Average_Label->setBuddy(PI_Average);
 
-    PI_Copy_Label = new QLabel(QStringLiteral("Copy after picking:"), this);
+    PI_Copy_Label = new QLabel(this);
     PI_Copy_Label->setObjectName(QStringLiteral("PI_Copy_Label"));
     PI_Copy_Label->setTextFormat(Qt::PlainText);
     PI_Copy_Label->setGeometry(8, 178, 153, 16);
     PI_Copy = new QComboBox(this);
     PI_Copy->setObjectName(QStringLiteral("PI_Copy"));
     PI_Copy->setGeometry(8, 196, 153, 22);
-    PI_Copy->addItem(QStringLiteral("Nothing"));
+    PI_Copy->addItem(QString());  // "Nothing"
     // The notation names as the output panel captions them; names, not texts.
     for (const std::string_view caption : pm::kNotationCaptions) PI_Copy->addItem(ToQ(pm::NotationName(caption)));
-    for (int slot = 1; slot <= 3; ++slot) PI_Copy->addItem(QStringLiteral("Template Slot %1").arg(slot));
+    for (int slot = 1; slot <= 3; ++slot) PI_Copy->addItem(QString());  // the template slots
     PI_Copy_Label->setBuddy(PI_Copy);
-    PI_Vision_Label = new QLabel(QStringLiteral("Loupe shows:"), this);
+    PI_Vision_Label = new QLabel(this);
     PI_Vision_Label->setObjectName(QStringLiteral("PI_Vision_Label"));
     PI_Vision_Label->setTextFormat(Qt::PlainText);
     PI_Vision_Label->setGeometry(8, 224, 153, 16);
     PI_Vision = new QComboBox(this);
     PI_Vision->setObjectName(QStringLiteral("PI_Vision"));
     PI_Vision->setGeometry(8, 242, 153, 22);
-    PI_Vision->addItems({QStringLiteral("Normal vision"), QStringLiteral("Protanopia"), QStringLiteral("Deuteranopia"),
-                         QStringLiteral("Tritanopia"), QStringLiteral("Achromatopsia")});
+    // Normal vision, then the four kinds of vision::kTypes.
+    for (std::size_t i = 0; i < std::size(pm::kVisionNameKeys); ++i) PI_Vision->addItem(QString());
     PI_Vision_Label->setBuddy(PI_Vision);
     setTabOrder(Button2, PI_Average);
     setTabOrder(PI_Average, PI_Copy);
@@ -196,6 +194,7 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
 
     // The place before the first showing (what a workspace save writes then).
     move(366, 107);
+    pm::gui::ApplyTexts(this);
     FormCreate();
 }
 
@@ -380,7 +379,7 @@ void Tpmx_picker::PI_PickMouseDown() {
     pm::gui::Guarded(this, [&] {
         Picking = true;
         PI_Pick->setIcon(PI_Back->icon());
-        setWindowTitle(kActiveCaption);
+        setWindowTitle(ActiveCaption());
         ShowProblem(Problem::None);
         auto& s = pm::gui::sampler();
         if (s.IsAsync()) {
@@ -408,7 +407,7 @@ void Tpmx_picker::PI_PickMouseUp() {
     if (Picking) EndPick();
     Picking = false;
     PI_Pick->setIcon(PI_Front->icon());
-    setWindowTitle(kIdleCaption);
+    setWindowTitle(IdleCaption());
 }
 
 void Tpmx_picker::EndPick() {
@@ -434,7 +433,7 @@ void Tpmx_picker::StartQuickPick() {
         }
         Quick = true;
         PI_Pick->setIcon(PI_Back->icon());
-        setWindowTitle(kActiveCaption);
+        setWindowTitle(ActiveCaption());
         PI_Pick->setMouseTracking(true);
         PI_Pick->grabMouse(Qt::CrossCursor);
         PI_Pick->grabKeyboard();
@@ -493,7 +492,7 @@ void Tpmx_picker::OpenStill(const QImage& shot) {
     still_ = std::make_unique<pm::gui::TStillPick>(shot);
     Still = still_.get();
     Quick = true;
-    setWindowTitle(kActiveCaption);
+    setWindowTitle(ActiveCaption());
     connect(Still, &pm::gui::TStillPick::Moved, this, &Tpmx_picker::QuickSample);
     connect(Still, &pm::gui::TStillPick::Taken, this, &Tpmx_picker::QuickTake);
     connect(Still, &pm::gui::TStillPick::Cancelled, this, &Tpmx_picker::QuickCancel);
@@ -542,7 +541,7 @@ void Tpmx_picker::QuickEnd() {
         Still = nullptr;
     }
     PI_Pick->setIcon(PI_Front->icon());
-    setWindowTitle(kIdleCaption);
+    setWindowTitle(IdleCaption());
     shade_.Restore();
 }
 

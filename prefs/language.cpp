@@ -547,7 +547,25 @@ LanguageTexts LoadLanguage(const std::filesystem::path& programDir, std::int64_t
     return texts;
 }
 
+namespace {
+
+std::vector<TranslatedText>& active_texts() {
+    static std::vector<TranslatedText> texts = TranslateFrom("").controls;
+    return texts;
+}
+
+}  // namespace
+
+const std::vector<TranslatedText>& ActiveTexts() { return active_texts(); }
+
+std::string ActiveText(std::string_view window, std::string_view object, TargetKind kind) {
+    for (const auto& t : ActiveTexts())
+        if (t.target->window == window && t.target->object == object && t.target->kind == kind) return t.text;
+    return {};
+}
+
 void PublishLanguage(const LanguageTexts& texts) {
+    active_texts() = texts.controls;
     auto& messages = MessageTexts();
     messages.ResetToEnglish();
     for (const auto& [key, text] : texts.messages) messages.Set(key, text);

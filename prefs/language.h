@@ -145,7 +145,17 @@ LanguageTexts TranslateFrom(std::string_view languageFile);
 // A missing or unreadable file, or a refused base name, gives English.
 LanguageTexts LoadLanguage(const std::filesystem::path& programDir, std::int64_t n);
 
-// Puts the message texts into MessageTexts() and the info into LanguageInfo().
+// Puts the control texts into ActiveTexts(), the message texts into
+// MessageTexts() and the info into LanguageInfo().
 void PublishLanguage(const LanguageTexts& texts);
+
+// The control texts of the active language, one per target of every row:
+// the English ones until a language is published. Windows take their texts
+// from here when they are built and whenever the language changes.
+const std::vector<TranslatedText>& ActiveTexts();
+
+// The active text of the first target that sets `kind` on `object` of
+// `window` (object empty for a title); empty when no row sets it.
+std::string ActiveText(std::string_view window, std::string_view object, TargetKind kind);
 
 }  // namespace pm

@@ -40,6 +40,7 @@ const std::vector<MessageKey>& MessageKeys() {
         {kImportSkippedKey, "%1 colours added, %2 properties that are not colours skipped"},
         {kNoPortalKey, "No colour portal answered."},
         {kEmptySlotKey, "The template slot is empty: nothing was copied."},
+        {kPickerActiveKey, "Color Picker: Active"},
         {kVisionNameKeys[0], "Normal vision"},
         {kVisionNameKeys[1], "Protanopia"},
         {kVisionNameKeys[2], "Deuteranopia"},

@@ -26,6 +26,8 @@ inline constexpr std::string_view kOkKey = "line-02";     // the name windows' O
 inline constexpr std::string_view kCloseKey = "line-00";  // the help window's Close too
 // The picker's word when no colour portal answered.
 inline constexpr std::string_view kNoPortalKey = "dialog-22";
+// The picker's title while a pick runs.
+inline constexpr std::string_view kPickerActiveKey = "line-07-20";
 // The picker's word when it was to copy a template slot that is empty.
 inline constexpr std::string_view kEmptySlotKey = "line-07-19";
 

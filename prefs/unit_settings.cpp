@@ -18,6 +18,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "prefs/language.h"
 #include "prefs/settings.h"
@@ -64,39 +65,37 @@ Tpmx_settings::Tpmx_settings(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("pmx_settings"));
-    setWindowTitle(QStringLiteral("Settings"));
     setFont(pm::gui::ProgramFont());
     setFixedSize(320, 336);
     setModal(true);
     BuildWindow();
+    pm::gui::ApplyTexts(this);
     FormCreate();
 }
 
 void Tpmx_settings::BuildWindow() {
-    ST_Sett = MakeGroup(this, "ST_Sett", QStringLiteral("Saving Workspace: "), {8, 4, 304, 64});
-    SE_Sett_Auto = MakeCheck(ST_Sett, "SE_Sett_Auto", QStringLiteral("Auto Save Workspace on Exit"), {12, 18, 284, 18});
-    SE_Sett_Conf = MakeCheck(ST_Sett, "SE_Sett_Conf", QStringLiteral("Ask for Confirmation"), {30, 40, 266, 18});
+    ST_Sett = MakeGroup(this, "ST_Sett", QString(), {8, 4, 304, 64});
+    SE_Sett_Auto = MakeCheck(ST_Sett, "SE_Sett_Auto", QString(), {12, 18, 284, 18});
+    SE_Sett_Conf = MakeCheck(ST_Sett, "SE_Sett_Conf", QString(), {30, 40, 266, 18});
     SE_Sett_Conf->setEnabled(false);
 
-    SE_Other = MakeGroup(this, "SE_Other", QStringLiteral("Other Options: "), {8, 72, 304, 84});
-    SE_Other_Splash =
-        MakeCheck(SE_Other, "SE_Other_Splash", QStringLiteral("Show Splashscreen on Startup"), {12, 18, 284, 18});
-    SE_Other_Format =
-        MakeCheck(SE_Other, "SE_Other_Format", QStringLiteral("Change Format on Select"), {12, 38, 284, 18});
-    SE_Other_Exit = MakeCheck(SE_Other, "SE_Other_Exit", QStringLiteral("Confirmation on Exit"), {12, 58, 284, 18});
+    SE_Other = MakeGroup(this, "SE_Other", QString(), {8, 72, 304, 84});
+    SE_Other_Splash = MakeCheck(SE_Other, "SE_Other_Splash", QString(), {12, 18, 284, 18});
+    SE_Other_Format = MakeCheck(SE_Other, "SE_Other_Format", QString(), {12, 38, 284, 18});
+    SE_Other_Exit = MakeCheck(SE_Other, "SE_Other_Exit", QString(), {12, 58, 284, 18});
 
-    SE_Lang = MakeGroup(this, "SE_Lang", QStringLiteral("Language Settings: "), {8, 160, 304, 138});
-    SE_Lang_Total = MakeLabel(SE_Lang, "SE_Lang_Total", QStringLiteral("Total Installed Languages"), {12, 18, 200, 16});
+    SE_Lang = MakeGroup(this, "SE_Lang", QString(), {8, 160, 304, 138});
+    SE_Lang_Total = MakeLabel(SE_Lang, "SE_Lang_Total", QString(), {12, 18, 200, 16});
     SE_Lang_Total_Value = MakeLabel(SE_Lang, "SE_Lang_Total_Value", QStringLiteral("0"), {212, 18, 80, 16}, true);
     SE_Lang_Line1 = MakeLine(SE_Lang, "SE_Lang_Line1", {12, 37, 280, 2});
-    SE_Lang_Active = MakeLabel(SE_Lang, "SE_Lang_Active", QStringLiteral("Active Language"), {12, 42, 120, 16});
+    SE_Lang_Active = MakeLabel(SE_Lang, "SE_Lang_Active", QString(), {12, 42, 120, 16});
     SE_Lang_Active_Value = MakeLabel(SE_Lang, "SE_Lang_Active_Value", QString(), {132, 42, 160, 16}, true);
-    SE_Lang_Author = MakeLabel(SE_Lang, "SE_Lang_Author", QStringLiteral("Author"), {12, 59, 120, 16});
+    SE_Lang_Author = MakeLabel(SE_Lang, "SE_Lang_Author", QString(), {12, 59, 120, 16});
     SE_Lang_Author_Value = MakeLabel(SE_Lang, "SE_Lang_Author_Value", QString(), {80, 59, 212, 16}, true);
-    SE_Lang_Email = MakeLabel(SE_Lang, "SE_Lang_Email", QStringLiteral("Author Email"), {12, 76, 120, 16});
+    SE_Lang_Email = MakeLabel(SE_Lang, "SE_Lang_Email", QString(), {12, 76, 120, 16});
     SE_Lang_Email_Value = MakeLabel(SE_Lang, "SE_Lang_Email_Value", QString(), {80, 76, 212, 16}, true);
     SE_Lang_Line2 = MakeLine(SE_Lang, "SE_Lang_Line2", {12, 95, 280, 2});
-    SE_Lang_Change = MakeLabel(SE_Lang, "SE_Lang_Change", QStringLiteral("Change Language"), {12, 108, 110, 16});
+    SE_Lang_Change = MakeLabel(SE_Lang, "SE_Lang_Change", QString(), {12, 108, 110, 16});
 
     SE_Langs = new QComboBox(SE_Lang);
     SE_Langs->setObjectName(QStringLiteral("SE_Langs"));
@@ -104,15 +103,15 @@ void Tpmx_settings::BuildWindow() {
     SE_Langs->setGeometry(124, 104, 138, 22);
 
     // The program's own picture: a theme icon lookup costs a fifth of the start-up.
-    SE_Select = pm::gui::FlatButton(SE_Lang, "SE_Select", QStringLiteral(":/icons/select.svg"), 18,
-                                    QStringLiteral("Click to Select Language"), QRect(266, 102, 26, 26));
+    SE_Select = pm::gui::FlatButton(SE_Lang, "SE_Select", QStringLiteral(":/icons/select.svg"), 18, QString(),
+                                    QRect(266, 102, 26, 26));
 
-    SE_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    SE_Cancel = new QPushButton(this);
     SE_Cancel->setObjectName(QStringLiteral("SE_Cancel"));
     SE_Cancel->setGeometry(152, 304, 75, 25);
     SE_Cancel->setAutoDefault(false);
 
-    SE_Save = new QPushButton(QStringLiteral("Save"), this);
+    SE_Save = new QPushButton(this);
     SE_Save->setObjectName(QStringLiteral("SE_Save"));
     SE_Save->setGeometry(237, 304, 75, 25);
     SE_Save->setAutoDefault(false);

@@ -14,6 +14,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 
 // Resources of a static library must be pulled in by name.
@@ -59,7 +60,6 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("pmx_base"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Database Settings"));
     setFixedSize(407, 140);
     setModal(true);
     setFont(pm::gui::ProgramFont());
@@ -67,29 +67,29 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
     const QString reindexIcon = QStringLiteral(":/icons/custom/reindex.svg");
     const QString emptyIcon = QStringLiteral(":/icons/custom/empty.svg");
 
-    DS_Templ = new QGroupBox(QStringLiteral("Templates: "), this);
+    DS_Templ = new QGroupBox(this);
     DS_Templ->setObjectName(QStringLiteral("DS_Templ"));
     DS_Templ->setGeometry(8, 8, 193, 94);
-    DS_Templ_Total = pm::gui::PlainLabel(DS_Templ, "DS_Templ_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
+    DS_Templ_Total = pm::gui::PlainLabel(DS_Templ, "DS_Templ_Total", QString(), QRect(8, 24, 95, 13));
     Label2 = MakeCount(DS_Templ, "Label2", 24);
-    DS_Templ_Next = pm::gui::PlainLabel(DS_Templ, "DS_Templ_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
+    DS_Templ_Next = pm::gui::PlainLabel(DS_Templ, "DS_Templ_Next", QString(), QRect(8, 40, 95, 13));
     Label4 = MakeCount(DS_Templ, "Label4", 40);
     Shape1 = MakeLine(DS_Templ, "Shape1");
-    DS_Templ_Reindex = MakeFlatButton(DS_Templ, "DS_Templ_Reindex", QStringLiteral("Reindex"), reindexIcon, 136);
-    DS_Templ_Clear = MakeFlatButton(DS_Templ, "DS_Templ_Clear", QStringLiteral("Empty"), emptyIcon, 160);
+    DS_Templ_Reindex = MakeFlatButton(DS_Templ, "DS_Templ_Reindex", QString(), reindexIcon, 136);
+    DS_Templ_Clear = MakeFlatButton(DS_Templ, "DS_Templ_Clear", QString(), emptyIcon, 160);
 
-    DS_Color = new QGroupBox(QStringLiteral("Custom Colors: "), this);
+    DS_Color = new QGroupBox(this);
     DS_Color->setObjectName(QStringLiteral("DS_Color"));
     DS_Color->setGeometry(208, 8, 193, 94);
-    DS_Color_Total = pm::gui::PlainLabel(DS_Color, "DS_Color_Total", QStringLiteral("Total:"), QRect(8, 24, 95, 13));
+    DS_Color_Total = pm::gui::PlainLabel(DS_Color, "DS_Color_Total", QString(), QRect(8, 24, 95, 13));
     Label6 = MakeCount(DS_Color, "Label6", 24);
-    DS_Color_Next = pm::gui::PlainLabel(DS_Color, "DS_Color_Next", QStringLiteral("Next Index:"), QRect(8, 40, 95, 13));
+    DS_Color_Next = pm::gui::PlainLabel(DS_Color, "DS_Color_Next", QString(), QRect(8, 40, 95, 13));
     Label8 = MakeCount(DS_Color, "Label8", 40);
     Shape2 = MakeLine(DS_Color, "Shape2");
-    DS_Color_Reindex = MakeFlatButton(DS_Color, "DS_Color_Reindex", QStringLiteral("Reindex"), reindexIcon, 136);
-    DS_Color_Clear = MakeFlatButton(DS_Color, "DS_Color_Clear", QStringLiteral("Empty"), emptyIcon, 160);
+    DS_Color_Reindex = MakeFlatButton(DS_Color, "DS_Color_Reindex", QString(), reindexIcon, 136);
+    DS_Color_Clear = MakeFlatButton(DS_Color, "DS_Color_Clear", QString(), emptyIcon, 160);
 
-    DS_Close = new QPushButton(QStringLiteral("Close"), this);
+    DS_Close = new QPushButton(this);
     DS_Close->setObjectName(QStringLiteral("DS_Close"));
     DS_Close->setGeometry(320, 108, 75, 25);
 
@@ -98,6 +98,7 @@ Tpmx_base::Tpmx_base(QWidget* parent) : QDialog(parent) {
     connect(DS_Templ_Clear, &QToolButton::clicked, this, &Tpmx_base::DS_Templ_ClearClick);
     connect(DS_Color_Clear, &QToolButton::clicked, this, &Tpmx_base::DS_Color_ClearClick);
     connect(DS_Close, &QPushButton::clicked, this, &Tpmx_base::DS_CloseClick);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_base::showEvent(QShowEvent* event) {

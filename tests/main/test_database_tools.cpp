@@ -35,7 +35,8 @@ TEST_F(DatabaseTools, LaysOutItsControlsAsDesigned) {
     EXPECT_EQ(window.DS_Templ_Reindex->toolTip(), QStringLiteral("Reindex"));
     EXPECT_EQ(window.DS_Color_Clear->toolTip(), QStringLiteral("Empty"));
     EXPECT_FALSE(window.DS_Templ_Reindex->icon().isNull());
-    EXPECT_EQ(window.DS_Close->text(), QStringLiteral("Close"));
+    // The translation decides its word: the shared "Cancel" key, English built in.
+    EXPECT_EQ(window.DS_Close->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(window.Label2->geometry().right() + 1, 185);  // right edge at x 185
     EXPECT_TRUE(window.Label2->font().bold());
     for (const char* name : {"DS_Templ", "DS_Templ_Total", "Label2", "DS_Templ_Next", "Label4", "Shape1",

@@ -5,22 +5,39 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "gui/app_paths.h"
+#include "gui/qt_text.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
+#include "output/unit_contrast.h"
+#include "output/unit_vision.h"
+#include "output/unit_web.h"
+#include "picker/unit_picker.h"
+#include "prefs/language.h"
+#include "prefs/message_texts.h"
 #include "prefs/settings.h"
+#include "tests/picker/picker_fixture.h"
 #include "tests/support/fake_seams.h"
 #include "tests/support/temp_dir.h"
 
@@ -80,6 +97,19 @@ int Cut(QWidget* w) {
     return 0;
 }
 
+// A window laid out by the program gives its controls their size when shown:
+// its layout runs now, then those of the frames inside it (a hidden frame is
+// told of its new size only when shown).
+void LayOut(QWidget* top) {
+    if (top->layout() == nullptr) return;
+    top->layout()->activate();
+    for (QLayout* inner : top->findChildren<QLayout*>()) {
+        if (inner->parentWidget() == top) continue;
+        inner->invalidate();
+        inner->activate();
+    }
+}
+
 TEST_F(TextFit, EveryTextShowsWholeInEveryShippedLanguage) {
     const auto& w = pm::gui::windows();
     for (int language = 1; language <= 4; ++language) {
@@ -87,8 +117,7 @@ TEST_F(TextFit, EveryTextShowsWholeInEveryShippedLanguage) {
         int measured = 0;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName().isEmpty()) continue;
-            // A window laid out by the program gives its controls their size when shown.
-            if (top->layout()) top->layout()->activate();
+            LayOut(top);
             for (QWidget* control : top->findChildren<QWidget*>()) {
                 // A hidden control in a layout gets its size when it is shown.
                 const QLayout* placed = control->parentWidget() ? control->parentWidget()->layout() : nullptr;
@@ -126,6 +155,161 @@ TEST_F(TextFit, AWindowHiddenAtTheStartIsFittedWhenShown) {
     // German needs fitting somewhere, or this test would show nothing.
     EXPECT_GT(cutBefore, 0);
     w.pmx_main->hide();
+}
+
+// The windows of our own are laid out: with a font twice as large they ask
+// for more room and still cut no text, in every shipped language.
+TEST_F(TextFit, LaidOutWindowsGrowWithTheirFont) {
+    const auto& w = pm::gui::windows();
+    const std::vector<QWidget*> own = {w.pmx_web, w.pmx_contrast, w.pmx_vision};
+    for (int language = 1; language <= 4; ++language) {
+        w.pmx_main->Language(language);
+        for (QWidget* top : own) {
+            ASSERT_NE(top->layout(), nullptr) << top->objectName().toStdString();
+            QFont font = top->font();
+            font.setPixelSize(11);
+            top->setFont(font);
+            LayOut(top);
+            const QSize small = top->minimumSize();
+            font.setPixelSize(22);
+            top->setFont(font);
+            top->layout()->invalidate();
+            LayOut(top);
+            const QSize large = top->minimumSize();
+            EXPECT_GE(large.width(), small.width()) << top->objectName().toStdString();
+            EXPECT_GE(large.height(), small.height()) << top->objectName().toStdString();
+            EXPECT_GT(large.width() * large.height(), small.width() * small.height())
+                << top->objectName().toStdString();
+            top->resize(top->minimumSize());
+            LayOut(top);
+            for (QWidget* control : top->findChildren<QWidget*>()) {
+                if (control->isHidden()) continue;
+                EXPECT_EQ(Cut(control), 0) << "language " << language << ": " << top->objectName().toStdString() << "/"
+                                           << control->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// Every text a window shows on screen, with where it stands.
+std::vector<std::pair<std::string, QString>> ShownTexts(QWidget* top) {
+    std::vector<std::pair<std::string, QString>> texts;
+    const std::string form = top->objectName().toStdString();
+    texts.emplace_back(form + " title", top->windowTitle());
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        const std::string at = form + "/" + w->objectName().toStdString();
+        texts.emplace_back(at + " hint", w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w)) texts.emplace_back(at, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.emplace_back(at, Shown(button->text()));
+        if (auto* group = qobject_cast<QGroupBox*>(w)) texts.emplace_back(at, Shown(group->title()));
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i) texts.emplace_back(at + " item", combo->itemText(i));
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            for (int c = 0; c < tree->columnCount(); ++c)
+                texts.emplace_back(at + " column", tree->headerItem()->text(c));
+            for (int r = 0; r < tree->topLevelItemCount(); ++r)
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    texts.emplace_back(at + " row", tree->topLevelItem(r)->text(c));
+        }
+    }
+    return texts;
+}
+
+// In German no English text of the tables is left on screen, in any window
+// and in any state of the picker; the built-in texts are the tables' own.
+TEST_F(TextFit, GermanLeavesNoEnglishTextOfTheTablesOnScreen) {
+    const auto& w = pm::gui::windows();
+    // The English texts that German writes otherwise (with and without their suffix).
+    const std::string german = [&] {
+        std::ifstream in(dir.path() / "langs" / "deutsch.mwl", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const pm::LanguageTexts de = pm::TranslateFrom(german);
+    std::set<QString> germanTexts;
+    for (const auto& t : de.controls) germanTexts.insert(pm::gui::ToQ(t.text));
+    for (const auto& [key, text] : de.messages) germanTexts.insert(pm::gui::ToQ(text));
+    std::set<QString> english;
+    const auto add = [&](std::string_view text, std::string_view suffix) {
+        for (const QString& e : {pm::gui::ToQ(text), pm::gui::ToQ(std::string(text) + std::string(suffix))})
+            if (!e.isEmpty() && !germanTexts.count(e)) english.insert(e);
+    };
+    for (const auto& table : pm::KeyTables())
+        for (const auto& row : table.rows) add(row.english, row.suffix);
+    for (const auto& m : pm::MessageKeys()) add(m.english, "");
+    ASSERT_GT(english.size(), 150u);
+
+    pm::test::FakeSamplerScope sampling;
+    // Showing the main window applies the chosen language again.
+    pm::ProgramSettings().CurrentLanguage = 2;
+    w.pmx_main->Language(2);
+    // The two texts the template window keeps in every language.
+    const std::set<std::pair<std::string, QString>> kept = {{"pmx_template/EX_List column", QStringLiteral("id")},
+                                                            {"pmx_template/BT_Close hint", QStringLiteral("Close")}};
+    int looked = 0;
+    const auto look = [&](const char* state) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->objectName().startsWith(QLatin1String("pmx_"))) continue;
+            for (const auto& [at, text] : ShownTexts(top)) {
+                ++looked;
+                if (kept.count({at, text})) continue;
+                EXPECT_FALSE(english.count(text)) << state << ": " << at << " shows \"" << text.toStdString() << "\"";
+            }
+        }
+    };
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName().startsWith(QLatin1String("pmx_"))) top->show();
+    look("shown");
+    Tpmx_picker* picker = w.pmx_picker;
+    QTest::mousePress(picker->PI_Pick, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(picker->PI_Pick, QPoint(30, 30));
+    look("during a pick");
+    const auto active = std::find_if(de.messages.begin(), de.messages.end(),
+                                     [](const auto& m) { return m.first == pm::kPickerActiveKey; });
+    ASSERT_NE(active, de.messages.end());
+    EXPECT_EQ(picker->windowTitle(), pm::gui::ToQ(active->second));
+    QTest::mouseRelease(picker->PI_Pick, Qt::LeftButton, {}, QPoint(30, 30));
+    look("after a pick");
+    const auto idle = std::find_if(de.controls.begin(), de.controls.end(), [](const auto& t) {
+        return t.target->window == "pmx_picker" && t.target->kind == pm::TargetKind::Title;
+    });
+    ASSERT_NE(idle, de.controls.end());
+    EXPECT_EQ(picker->windowTitle(), pm::gui::ToQ(idle->text));
+    EXPECT_GT(looked, 1000);
+    for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
+}
+
+// Before any language is chosen every hint, caption and title a window was
+// built with is its table entry: the windows type none of them a second time.
+TEST_F(TextFit, BuiltTextsAreTheTablesEnglish) {
+    std::map<std::string, QWidget*, std::less<>> forms;
+    for (QWidget* top : QApplication::topLevelWidgets()) forms[top->objectName().toStdString()] = top;
+    int compared = 0;
+    for (const auto& t : pm::TranslateFrom("").controls) {
+        const auto found = forms.find(t.target->window);
+        ASSERT_NE(found, forms.end()) << t.target->window;
+        QWidget* top = found->second;
+        const QString want = pm::gui::ToQ(t.text);
+        const QString name = pm::gui::ToQ(t.target->object);
+        QWidget* control = name.isEmpty() ? top : top->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << t.target->window << "/" << t.target->object;
+        const std::string at = std::string(t.target->window) + "/" + std::string(t.target->object);
+        switch (t.target->kind) {
+            case pm::TargetKind::Title: EXPECT_EQ(top->windowTitle(), want) << at; break;
+            case pm::TargetKind::Hint: EXPECT_EQ(control->toolTip(), want) << at; break;
+            case pm::TargetKind::Caption:
+                if (auto* group = qobject_cast<QGroupBox*>(control)) {
+                    EXPECT_EQ(Shown(group->title()), want) << at;
+                } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                    EXPECT_EQ(Shown(button->text()), want) << at;
+                } else if (auto* label = qobject_cast<QLabel*>(control)) {
+                    EXPECT_EQ(label->buddy() ? Shown(label->text()) : label->text(), want) << at;
+                }
+                break;
+            default: continue;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 150);
 }
 
 }  // namespace
