@@ -27,7 +27,7 @@ inline constexpr std::string_view kCloseKey = "line-00";  // the help window's C
 // The picker's word when no colour portal answered.
 inline constexpr std::string_view kNoPortalKey = "dialog-22";
 // The picker's title while a pick runs.
-inline constexpr std::string_view kPickerActiveKey = "line-07-20";
+inline constexpr std::string_view kPickerActiveKey = "line-07-21";
 // The picker's word when it was to copy a template slot that is empty.
 inline constexpr std::string_view kEmptySlotKey = "line-07-19";
 
