@@ -197,7 +197,7 @@ function exactSteps(text, chromium) {
 }
 
 // Why pmx's colour disagrees with what is expected, or '' when it agrees.
-function colourMismatch(text, chromium, { want, mapped, exact }, ours) {
+function colourMismatch(text, chromium, { want, mapped, exact }, ours, dev) {
   const alphaSlack = 0.5 + 255 * 0.5 * 10 ** -ours.digits + 1e-6;
   if (!want.alpha.some((s) => Math.abs(ours.alpha * 255 - s) <= alphaSlack)) {
     return `${showPmx(ours)}, Chromium alpha ${want.alpha.join('|')}/255`;
@@ -210,6 +210,17 @@ function colourMismatch(text, chromium, { want, mapped, exact }, ours) {
   if (exact) {
     return exact.every((a, i) => a.includes(ours.rgb[i])) ? '' :
       `${showPmx(ours)}, double precision gives rgb(${exact.map((a) => a.join('|')).join(' ')}) where Chromium gives ${show(want)}`;
+  }
+  if (dev?.kind === 'clamp') {
+    // CSS converts the colour as written and clips the result to sRGB.
+    const colour = readColour(forCulori(text));
+    if (!colour || !want.legacy) return 'listed as clamp, but is no legacy colour culori reads';
+    const { r, g, b } = toRgb(colour);
+    const clipped = [r, g, b].map((v) => steps(clamp01(v || 0) * 255));
+    if (clipped.every((a, i) => want.rgb[i].some((s) => a.includes(s)))) return 'listed as clamp, but Chromium agrees';
+    dev.used = true;
+    return clipped.every((a, i) => a.includes(ours.rgb[i])) ? '' :
+      `${showPmx(ours)}, CSS gives rgb(${clipped.map((a) => a.join('|')).join(' ')}) where Chromium gives ${show(want)}`;
   }
   // Where the exact value sits on a half, either neighbour is right.
   const steps8 = want.legacy ? null : exactSteps(text, chromium);
@@ -274,7 +285,7 @@ corpus.forEach(({ group, text }, i) => {
         problems.push([`${scheme}taken: ${chromium.value}`, showPmx(pmxAnswer)]);
         continue;
       }
-      const why = colourMismatch(text, chromium, expected, pmxAnswer);
+      const why = colourMismatch(text, chromium, expected, pmxAnswer, dev);
       if (why) problems.push([`${scheme}${chromium.value}`, why]);
     }
   } else if (ours.error === undefined) {
