@@ -98,6 +98,7 @@ for (const line of readLines(path.join(here, 'deviations.tsv'))) {
 
 // Chromium's colour as 8-bit channels and alpha, each with the steps it allows.
 const HALF = 0.002; // steps: six printed digits and single precision stay well inside
+const NEAR = 0.05; // steps: the error of Chromium's single-precision mixing
 const steps = (x) => {
   const f = x - Math.floor(x);
   return Math.abs(f - 0.5) < HALF ? [Math.floor(x), Math.floor(x) + 1] : [Math.floor(x + 0.5)];
@@ -210,6 +211,27 @@ function colourMismatch(text, chromium, { want, mapped, exact }, ours, dev) {
   if (exact) {
     return exact.every((a, i) => a.includes(ours.rgb[i])) ? '' :
       `${showPmx(ours)}, double precision gives rgb(${exact.map((a) => a.join('|')).join(' ')}) where Chromium gives ${show(want)}`;
+  }
+  if (dev?.kind === 'ref') {
+    // Chromium computes this colour wrongly; the reason names the right one.
+    const readAs = / read as (.+)$/.exec(dev.reason)?.[1];
+    const colour = readAs && readColour(readAs);
+    if (!colour) return 'listed as ref, but names no colour culori reads';
+    const { r, g, b } = toRgb(colour);
+    const ref = [r, g, b].map((v) => steps(clamp01(v || 0) * 255));
+    if (ref.every((a, i) => want.rgb[i].some((s) => a.includes(s)))) return 'listed as ref, but Chromium agrees';
+    dev.used = true;
+    return ref.every((a, i) => a.includes(ours.rgb[i])) ? '' :
+      `${showPmx(ours)}, ${readAs} is rgb(${ref.map((a) => a.join('|')).join(' ')}) where Chromium gives ${show(want)}`;
+  }
+  if (dev?.kind === 'near') {
+    // A colour Chromium mixes or derives in single precision, a channel of
+    // it within NEAR of a half: the exact value may lie on either side.
+    const near = want.srgb.map((v) => Math.abs(((clamp01(v) * 255) % 1) - 0.5) < NEAR);
+    if (want.legacy || !near.some(Boolean)) return 'listed as near, but no channel of Chromium\'s is near a half';
+    dev.used = true;
+    const wide = want.rgb.map((a, i) => (near[i] ? [Math.floor(clamp01(want.srgb[i]) * 255), Math.floor(clamp01(want.srgb[i]) * 255) + 1] : a));
+    return wide.every((a, i) => a.includes(ours.rgb[i])) ? '' : `${showPmx(ours)}, Chromium ${show(want)}`;
   }
   if (dev?.kind === 'clamp') {
     // CSS converts the colour as written and clips the result to sRGB.
