@@ -33,6 +33,50 @@ try {
   process.exit(1);
 }
 const { cssGamutMap, readColour, toRgb, toOklch } = oracle;
+// colorjs.io follows CSS where culori and Chromium keep older arithmetic (rec2020's curve).
+const { default: Color } = await import('../oracle/node_modules/colorjs.io/dist/color.js');
+const COLORJS_SPACES = { 'display-p3': 'p3', 'a98-rgb': 'a98rgb', 'prophoto-rgb': 'prophoto', xyz: 'xyz-d65' };
+
+// A colour text as colorjs.io reads it, color-mix() of two colours included; null when it cannot.
+function colorjsColour(text) {
+  let t = text.trim();
+  // CSS closes what the text leaves open.
+  t += ')'.repeat(Math.max(0, (t.match(/\(/g) ?? []).length - (t.match(/\)/g) ?? []).length));
+  const mix = /^color-mix\(\s*in ([a-z0-9-]+)(?: (shorter|longer|increasing|decreasing) hue)?\s*,(.*)\)$/.exec(t);
+  try {
+    if (!mix) return new Color(t);
+    const parts = [];
+    let depth = 0;
+    let start = 0;
+    for (let i = 0; i <= mix[3].length; i++) {
+      const ch = mix[3][i];
+      if (ch === '(') depth++;
+      if (ch === ')') depth--;
+      if ((ch === ',' && depth === 0) || i === mix[3].length) {
+        parts.push(mix[3].slice(start, i).trim());
+        start = i + 1;
+      }
+    }
+    if (parts.length !== 2) return null;
+    const [a, b] = parts.map((part) => {
+      const m = /^(?:([\d.]+)%\s+)?(.*?)(?:\s+([\d.]+)%)?$/.exec(part);
+      return { colour: colorjsColour(m[2]), p: m[1] ?? m[3] };
+    });
+    if (!a.colour || !b.colour) return null;
+    let p1 = a.p === undefined ? undefined : +a.p;
+    let p2 = b.p === undefined ? undefined : +b.p;
+    if (p1 === undefined && p2 === undefined) p1 = p2 = 50;
+    else if (p1 === undefined) p1 = 100 - p2;
+    else if (p2 === undefined) p2 = 100 - p1;
+    const mixed = Color.mix(a.colour, b.colour, p2 / (p1 + p2), {
+      space: COLORJS_SPACES[mix[1]] ?? mix[1], hue: mix[2] ?? 'shorter', premultiplied: true,
+    });
+    if (p1 + p2 < 100) mixed.alpha *= (p1 + p2) / 100;
+    return mixed;
+  } catch {
+    return null;
+  }
+}
 // culori reads neither comments nor upper case: give it the text without them.
 const forCulori = (text) => text.replace(/\/\*[^]*?(\*\/|$)/g, ' ').toLowerCase();
 
@@ -203,6 +247,21 @@ function colourMismatch(text, chromium, { want, mapped, exact }, ours, dev) {
   if (!want.alpha.some((s) => Math.abs(ours.alpha * 255 - s) <= alphaSlack)) {
     return `${showPmx(ours)}, Chromium alpha ${want.alpha.join('|')}/255`;
   }
+  if (dev?.kind === 'rec2020') {
+    // CSS decodes rec2020 with BT.1886's gamma 2.4, Chromium with BT.2020's camera curve.
+    const readAs = / read as (.+)$/.exec(dev.reason)?.[1];
+    const colour = [readAs, forCulori(text), chromium.value].map((t) => t && colorjsColour(t)).find(Boolean);
+    if (!colour) return 'listed as rec2020, but colorjs.io reads neither the text nor Chromium\'s value';
+    const srgb = colour.to('srgb');
+    const mappedToo = !srgb.inGamut();
+    const ref = srgb.toGamut({ space: 'srgb', method: 'css' }).coords.map((v) => steps(clamp01(v || 0) * 255));
+    // Listed for the scheme where Chromium's colour is another: light-dark() has one of each.
+    if (ref.some((a, i) => !want.rgb[i].some((s) => a.includes(s)))) dev.used = true;
+    // Mapping may land one step from colorjs.io's, as with culori.
+    const slack = mappedToo ? 1 : 0;
+    return ref.every((a, i) => a.some((s) => Math.abs(s - ours.rgb[i]) <= slack)) ? '' :
+      `${showPmx(ours)}, colorjs.io gives rgb(${ref.map((a) => a.join('|')).join(' ')}) where Chromium gives ${show(want)}`;
+  }
   if (mapped) {
     // Mapping may land one step apart where culori's conversions and pmx's round differently.
     return mapped.every((v, i) => Math.abs(v - ours.rgb[i]) <= 1) ? '' :
@@ -284,6 +343,10 @@ corpus.forEach(({ group, text }, i) => {
       if (!expected.want) {
         problems.push([`${scheme}${chromium.value}`, 'no sRGB value recorded']);
         continue;
+      }
+      if (dev?.kind === 'rec2020') {
+        expected.mapped = null;
+        expected.exact = null;
       }
       if (expected.mapped) {
         if (dev?.kind === 'gamut') {
