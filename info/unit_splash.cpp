@@ -43,7 +43,7 @@ Tpmx_splash::Tpmx_splash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Q
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
+    Timer1->setInterval(Lifetime);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &Tpmx_splash::Timer1Timer);
     Timer1->start();

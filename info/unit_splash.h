@@ -14,7 +14,10 @@ public:
 
     QLabel* Image1 = nullptr;
     QLabel* VerString = nullptr;  // "version: 1.3"
-    QTimer* Timer1 = nullptr;     // 2000 ms, running from creation
+    QTimer* Timer1 = nullptr;     // Lifetime ms, running from creation
+
+    // How long a splash stays: 2000 ms; tests shorten it.
+    static inline int Lifetime = 2000;
 
     // Escape and close requests end here: only the timer closes the window.
     void reject() override;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -101,6 +102,13 @@ fs::path LockFileFor(const fs::path& file) {
     const fs::path target = WriteTarget(file);
     return target.parent_path() / ("." + target.filename().string() + ".lock");
 }
+
+namespace {
+std::atomic<std::chrono::milliseconds::rep> g_lock_wait{5000};
+}  // namespace
+
+std::chrono::milliseconds LockWait() { return std::chrono::milliseconds(g_lock_wait.load()); }
+void SetLockWait(std::chrono::milliseconds wait) { g_lock_wait.store(wait.count()); }
 
 FileLock::FileLock(const fs::path& lockFile, const std::string& what, std::chrono::milliseconds wait) {
     // Poll rather than block, so the wait has an end; the pause grows from

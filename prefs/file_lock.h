@@ -11,8 +11,10 @@
 
 namespace pm {
 
-// How long a writer waits for another program to finish.
-inline constexpr std::chrono::milliseconds kLockWait{5000};
+// How long a writer waits for another program to finish: 5 s unless set
+// otherwise for this process (tests shorten it).
+std::chrono::milliseconds LockWait();
+void SetLockWait(std::chrono::milliseconds wait);
 
 // The lock stayed taken for the whole wait; nothing was changed.
 // The message is "<what> is busy: another program is changing it".
@@ -41,14 +43,14 @@ std::filesystem::path LockFileFor(const std::filesystem::path& file);
 class FileLock {
 public:
     FileLock(const std::filesystem::path& lockFile, const std::string& what,
-             std::chrono::milliseconds wait = kLockWait);
+             std::chrono::milliseconds wait = LockWait());
     ~FileLock();
     FileLock(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
     // The lock shared by every writer of `file` (LockFileFor), naming `file` when busy.
-    static FileLock ForFile(const std::filesystem::path& file, std::chrono::milliseconds wait = kLockWait);
+    static FileLock ForFile(const std::filesystem::path& file, std::chrono::milliseconds wait = LockWait());
 
 private:
     struct Key {

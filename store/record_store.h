@@ -51,7 +51,7 @@ public:
 struct Location {
     std::filesystem::path dir;
     std::function<std::tm()> now;  // empty: the current local time
-    std::chrono::milliseconds wait = kLockWait;
+    std::chrono::milliseconds wait = LockWait();
     std::filesystem::path config{};  // folder of indexes.ini; empty: dir
 
     std::filesystem::path records(Store store) const;

@@ -129,6 +129,8 @@ TEST(Splash, ClosesItselfWithNoInput) {
     EXPECT_EQ(splash.Timer1->interval(), 2000);
     EXPECT_TRUE(splash.Timer1->isActive());
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    // The same timer, sooner.
+    splash.Timer1->start(100);
     EXPECT_TRUE(RunsToItsEnd(splash));
     EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
@@ -169,6 +171,7 @@ TEST(Splash, ShownOncePerRunByTheMainWindow) {
     Tpmx_main main;
     pm::gui::windows().pmx_main = &main;
     main.SplashShown = false;
+    Tpmx_splash::Lifetime = 100;
     bool sawSplash = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -183,6 +186,7 @@ TEST(Splash, ShownOncePerRunByTheMainWindow) {
     main.SplashScreen();
     EXPECT_FALSE(ranDuringCall);
     QApplication::processEvents();
+    Tpmx_splash::Lifetime = 2000;
     pm::gui::windows() = {};
 }
 

@@ -135,12 +135,19 @@ TEST_F(Safety, ASettingsWriteWaitsForAnotherProgramThenRefuses) {
     spit(file, "[other]\r\nexit=1\r\n");
     const OtherHolder other(pm::LockFileFor(file));
     ASSERT_TRUE(other.held());
+    // The wait is the program's setting; the test needs no five seconds of it.
+    const auto wait = pm::LockWait();
+    pm::SetLockWait(200ms);
+    const auto started = std::chrono::steady_clock::now();
     try {
         pm::SaveSettings(file, {});
         ADD_FAILURE() << "no error";
     } catch (const pm::BusyError& e) {
         EXPECT_EQ(std::string(e.what()), file.string() + " is busy: another program is changing it");
     }
+    // It waited before it refused.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 200ms);
+    pm::SetLockWait(wait);
     EXPECT_EQ(slurp(file), "[other]\r\nexit=1\r\n");
 }
 
