@@ -39,10 +39,11 @@ void append_json(std::string& out, const css::Forms& forms, double alpha = 1) {
     out += '}';
 }
 
-bool forms_line(std::string_view line, std::string& out, std::string& reason, bool json) {
+bool forms_line(std::string_view line, std::string& out, std::string& reason, bool json,
+                const css::ParseOptions& options) {
     static thread_local css::Forms forms;
     css::Rgb8 colour;
-    if (!css::Parse(line, colour, &reason)) return false;
+    if (!css::Parse(line, colour, &reason, options)) return false;
     css::WriteForms(colour, forms);
     if (json) {
         append_json(out, forms);
@@ -57,10 +58,17 @@ bool forms_line(std::string_view line, std::string& out, std::string& reason, bo
 
 }  // namespace
 
+css::ParseOptions CssOptions(const Call& call) {
+    css::ParseOptions options;
+    options.dark = call.has("--dark");
+    return options;
+}
+
 css::Rgb8 CssColour(const Call& call, std::size_t first) {
     css::Rgb8 colour;
     std::string reason;
-    if (!css::Parse(joined(call.operands, first), colour, &reason)) throw Failure("bad colour: " + reason);
+    if (!css::Parse(joined(call.operands, first), colour, &reason, CssOptions(call)))
+        throw Failure("bad colour: " + reason);
     return colour;
 }
 
@@ -88,8 +96,9 @@ int RunCss(Call& call) {
         if (!call.operands.empty())
             throw UsageError("--batch reads its colours from standard input, not from operands");
         const bool json = call.json;
-        return RunLineBatch(call, [json](std::string_view line, std::string& out, std::string& reason) {
-            return forms_line(line, out, reason, json);
+        const css::ParseOptions options = CssOptions(call);
+        return RunLineBatch(call, [json, options](std::string_view line, std::string& out, std::string& reason) {
+            return forms_line(line, out, reason, json, options);
         });
     }
     if (call.operands.empty()) throw UsageError("missing colour: TEXT");

@@ -285,6 +285,15 @@ struct Slot {
 
 bool is_option(const std::string& w) { return w.size() > 1 && w[0] == '-'; }
 
+// An option of some command that takes the next word as its value.
+bool takes_value(const std::string& w) {
+    if (w == "--dir") return true;
+    for (const auto& row : Commands())
+        for (const auto& o : row.options)
+            if (o.name == w && !o.value.empty()) return true;
+    return false;
+}
+
 int dispatch(Call& call, const std::vector<std::string>& args) {
     CLI::App app("", "pmx");
     app.set_help_flag("-h,--help");
@@ -327,8 +336,28 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
         if (row.json) slot.app->add_flag("--json", slot.json);
     }
 
+    // After "--" every word is an operand, one that starts with "-" too
+    // (pmx css -- -webkit-link): kept from CLI11, which would take it for
+    // an option or a command, and added to the command's operands.
+    std::vector<std::string> before, after;
+    {
+        bool split = false;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& w = args[i];
+            if (split) {
+                after.push_back(w);
+                continue;
+            }
+            if (w == "--") {
+                split = true;
+                continue;
+            }
+            before.push_back(w);
+            if (takes_value(w) && i + 1 < args.size()) before.push_back(args[++i]);
+        }
+    }
     // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::vector<std::string> reversed(before.rbegin(), before.rend());
     const auto deepest = [&]() -> Slot* {
         Slot* found = nullptr;
         for (CLI::App* at = &app; !at->get_subcommands().empty();) {
@@ -390,6 +419,9 @@ int dispatch(Call& call, const std::vector<std::string>& args) {
             names += (names.empty() ? "" : ", ") + std::string(last_word(c->words));
         return call.usage(std::string(row.words) + " needs one of: " + names);
     }
+    if (!after.empty() && row.max == 0)
+        return call.usage(std::string(row.words) + " takes no operands, got " + std::to_string(after.size()));
+    slot->operands.insert(slot->operands.end(), after.begin(), after.end());
     if (slot->operands.size() > row.max)
         return call.usage(std::string(row.words) + " takes at most " + std::to_string(row.max) + " operands (" +
                           std::string(row.operands) + "), got " + std::to_string(slot->operands.size()));

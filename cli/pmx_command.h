@@ -89,8 +89,9 @@ struct Command {
 // throws Failure ("bad colour: ...").
 ColourInput ColourOperands(const Call& call, std::size_t first);
 
-// A CSS colour text, the operands from `first` on joined by blanks; a text
-// that is not a colour throws Failure ("bad colour: ...").
+// A CSS colour text, the operands from `first` on joined by blanks, read
+// with the command's --dark; a text that is not a colour throws Failure
+// ("bad colour: ...").
 css::Rgb8 CssColour(const Call& call, std::size_t first);
 
 // A CSS colour text, the operands from `first` on joined by blanks, as the

@@ -53,7 +53,8 @@ const std::vector<Command>& Commands() {
         {"convert", "FORMAT V1 V2 V3 [V4]", 0, kAny,
          "Converts a colour to RGB [dec], RGB [hex], HSV, CMY and CMYK; FORMAT css takes one CSS colour text.",
          "pmx convert rgb 255 128 0",
-         {{"--batch", "", "convert each line FORMAT V1 V2 V3 [V4] of standard input to a line R,G,B;RR,GG,BB;H,S,V;C,M,Y;C,M,Y,K"}},
+         {{"--batch", "", "convert each line FORMAT V1 V2 V3 [V4] of standard input to a line R,G,B;RR,GG,BB;H,S,V;C,M,Y;C,M,Y,K"},
+          {"--dark", "", "read light-dark(A, B) in a css TEXT as B, the dark scheme's colour"}},
          true, RunConvert},
         {"notations", "FORMAT V1 V2 V3 [V4]", 1, kAny, "Writes the colour in the six programming notations.",
          "pmx notations rgb 255 128 0", {}, true, RunNotations},
@@ -99,10 +100,12 @@ const std::vector<Command>& Commands() {
          "not colours are skipped and counted. Reads at most 64 MiB, and only a file or a pipe.",
          "pmx colors import swatches.ase", {}, false, RunColorsImport},
         {"css", "TEXT", 0, kAny,
-         "Writes a CSS colour text (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), a name) "
-         "as hex, rgb, hsl, hwb, lab, lch, oklab, oklch and its colour name.",
+         "Writes a CSS colour text (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), "
+         "color-mix(), relative colours, light-dark(), CSS math, a name) as hex, rgb, hsl, hwb, lab, lch, oklab, "
+         "oklch and its colour name; a text that starts with - goes after --.",
          "pmx css 'oklch(0.7 0.15 50)'",
-         {{"--batch", "", "read one colour text per line of standard input and write its nine forms joined by ;"}},
+         {{"--batch", "", "read one colour text per line of standard input and write its nine forms joined by ;"},
+          {"--dark", "", "read light-dark(A, B) as B, the dark scheme's colour"}},
          true, RunCss},
         {"steps", "A B N", 3, 3,
          "Writes the N colours (2 to 256) from CSS colour A to B at equal steps of CSS's interpolation in a space "

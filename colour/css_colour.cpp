@@ -1,181 +1,151 @@
-#include "colour/css_colour.h"
-
+// The grammar of CSS colour texts on top of the tokens and the math: hex,
+// names, the colour functions in their comma, space and relative syntaxes,
+// color(), color-mix(), light-dark(), and what only a page can resolve.
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
-#include <limits>
-#include <numbers>
-#include <utility>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "colour/css_colour.h"
+#include "colour/css_math.h"
+#include "colour/css_names.h"
+#include "colour/css_space.h"
+#include "colour/css_tokens.h"
 #include "prefs/text_codec.h"
 
 namespace pm::css {
 
 namespace {
 
-constexpr double kDegPerRad = 180 / std::numbers::pi;
+constexpr std::string_view kPage = "depends on the page: ";
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// The system colours, current and deprecated: their values are the
+// browser's and the platform's.
+constexpr std::string_view kSystemColours[] = {
+    "accentcolor",
+    "accentcolortext",
+    "activeborder",
+    "activecaption",
+    "activetext",
+    "appworkspace",
+    "background",
+    "buttonborder",
+    "buttonface",
+    "buttonhighlight",
+    "buttonshadow",
+    "buttontext",
+    "canvas",
+    "canvastext",
+    "captiontext",
+    "field",
+    "fieldtext",
+    "graytext",
+    "highlight",
+    "highlighttext",
+    "inactiveborder",
+    "inactivecaption",
+    "inactivecaptiontext",
+    "infobackground",
+    "infotext",
+    "linktext",
+    "mark",
+    "marktext",
+    "menu",
+    "menutext",
+    "scrollbar",
+    "selecteditem",
+    "selecteditemtext",
+    "threeddarkshadow",
+    "threedface",
+    "threedhighlight",
+    "threedlightshadow",
+    "threedshadow",
+    "visitedtext",
+    "window",
+    "windowframe",
+    "windowtext",
+};
+// The link colours of the page, which browsers accept as colours.
+constexpr std::string_view kBrowserColours[] = {"-webkit-link", "-webkit-activelink"};
+constexpr std::string_view kWideKeywords[] = {"inherit", "initial", "unset", "revert", "revert-layer"};
+// Functions whose value is substituted from the page before the colour is read.
+constexpr std::string_view kPageFunctions[] = {"var", "env", "attr"};
 
-bool iequals(std::string_view a, std::string_view lower_b) {
-    if (a.size() != lower_b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower_b[i]) return false;
-    return true;
+template <std::size_t N>
+bool one_of(std::string_view word, const std::string_view (&list)[N]) {
+    for (std::string_view k : list)
+        if (KeywordIs(word, k)) return true;
+    return false;
 }
 
-// ---- the parser ---------------------------------------------------------
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool is_name_char(char c) { return is_name_start(c) || is_digit(c) || c == '-'; }
 int hex_value(char c) {
-    if (is_digit(c)) return c - '0';
-    c = lower(c);
+    if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-enum class Kind { Number, Percent, Dimension, Ident, Comma, Slash, Close, End, Bad };
-
-struct Token {
-    Kind kind = Kind::End;
-    double value = 0;
-    std::string_view text;  // the whole token as written
-    std::string_view unit;  // the dimension's unit or the identifier
-};
-
-class Lexer {
-public:
-    explicit Lexer(std::string_view s, std::size_t pos = 0) : s_(s), i_(pos) {}
-
-    Token next() {
-        skip_blanks();
-        Token t;
-        const std::size_t start = i_;
-        if (i_ >= s_.size()) return t;
-        const char c = s_[i_];
-        if (c == ',' || c == '/' || c == ')') {
-            ++i_;
-            t.kind = c == ',' ? Kind::Comma : c == '/' ? Kind::Slash : Kind::Close;
-        } else if (starts_number()) {
-            read_number(t);
-        } else if (is_name_start(c) || (c == '-' && i_ + 1 < s_.size() && is_name_start(s_[i_ + 1]))) {
-            t.kind = Kind::Ident;
-            t.unit = read_name();
-        } else {
-            // One whole UTF-8 character, so the message shows what was typed.
-            ++i_;
-            while (i_ < s_.size() && (static_cast<unsigned char>(s_[i_]) & 0xC0) == 0x80) ++i_;
-            t.kind = Kind::Bad;
-        }
-        t.text = s_.substr(start, i_ - start);
-        return t;
-    }
-
-    void skip_blanks() {
-        for (;;) {
-            while (i_ < s_.size() && is_blank(s_[i_])) ++i_;
-            if (i_ + 1 < s_.size() && s_[i_] == '/' && s_[i_ + 1] == '*') {
-                const auto end = s_.find("*/", i_ + 2);
-                i_ = end == std::string_view::npos ? s_.size() : end + 2;
-                continue;
-            }
-            return;
-        }
-    }
-    std::size_t pos() const { return i_; }
-    bool at_end() {
-        skip_blanks();
-        return i_ >= s_.size();
-    }
-
-private:
-    bool digit_at(std::size_t k) const { return k < s_.size() && is_digit(s_[k]); }
-    bool starts_number() const {
-        std::size_t k = i_;
-        if (s_[k] == '+' || s_[k] == '-') ++k;
-        return digit_at(k) || (k < s_.size() && s_[k] == '.' && digit_at(k + 1));
-    }
-    std::string_view read_name() {
-        const std::size_t start = i_;
-        while (i_ < s_.size() && is_name_char(s_[i_])) ++i_;
-        return s_.substr(start, i_ - start);
-    }
-    void read_number(Token& t) {
-        std::size_t k = i_;
-        if (s_[k] == '+') ++k;  // from_chars takes no plus sign
-        const std::size_t num_start = k;
-        if (s_[k] == '-') ++k;
-        while (digit_at(k)) ++k;
-        if (k < s_.size() && s_[k] == '.' && digit_at(k + 1)) {
-            ++k;
-            while (digit_at(k)) ++k;
-        }
-        if (k < s_.size() && (s_[k] == 'e' || s_[k] == 'E')) {
-            std::size_t e = k + 1;
-            if (e < s_.size() && (s_[e] == '+' || s_[e] == '-')) ++e;
-            if (digit_at(e)) {
-                k = e;
-                while (digit_at(k)) ++k;
-            }
-        }
-        const auto r = std::from_chars(s_.data() + num_start, s_.data() + k, t.value);
-        t.kind = Kind::Number;
-        if (r.ec != std::errc() || !std::isfinite(t.value)) t.kind = Kind::Bad;
-        i_ = k;
-        if (i_ < s_.size() && s_[i_] == '%') {
-            ++i_;
-            if (t.kind == Kind::Number) t.kind = Kind::Percent;
-        } else if (i_ < s_.size() && is_name_start(s_[i_])) {
-            t.unit = read_name();
-            if (t.kind == Kind::Number) t.kind = Kind::Dimension;
-        }
-    }
-
-    std::string_view s_;
-    std::size_t i_;
-};
-
-enum class Fn { Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch, Color };
-
+enum class Fn { Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch, Color, Mix, LightDark };
 struct FnInfo {
     std::string_view name;
     Fn fn;
+    Space space;
 };
 constexpr FnInfo kFunctions[] = {
-    {"rgb", Fn::Rgb}, {"rgba", Fn::Rgb}, {"hsl", Fn::Hsl},     {"hsla", Fn::Hsl},    {"hwb", Fn::Hwb},
-    {"lab", Fn::Lab}, {"lch", Fn::Lch},  {"oklab", Fn::Oklab}, {"oklch", Fn::Oklch}, {"color", Fn::Color},
+    {"rgb", Fn::Rgb, Space::Srgb},     {"rgba", Fn::Rgb, Space::Srgb},      {"hsl", Fn::Hsl, Space::Hsl},
+    {"hsla", Fn::Hsl, Space::Hsl},     {"hwb", Fn::Hwb, Space::Hwb},        {"lab", Fn::Lab, Space::Lab},
+    {"lch", Fn::Lch, Space::Lch},      {"oklab", Fn::Oklab, Space::Oklab},  {"oklch", Fn::Oklch, Space::Oklch},
+    {"color", Fn::Color, Space::Srgb}, {"color-mix", Fn::Mix, Space::Srgb}, {"light-dark", Fn::LightDark, Space::Srgb},
 };
 
-// What one component slot of a function takes: a hue (number or angle), and
-// what 100% means for it (0 when percentages are not allowed).
-struct Slot {
-    bool hue;
-    double percent_ref;
-    bool number_ok;
+// One part of a function's arguments: a component value or a separator.
+enum class Part { Value, Comma, Slash };
+struct Item {
+    Part part;
+    std::size_t at;  // the token index
 };
+constexpr std::size_t kMaxItems = 24;
 
-class Parser {
+class Grammar {
 public:
-    Parser(std::string_view text, std::string* error) : text_(text), error_(error) {}
+    Grammar(const std::vector<Token>& t, const ParseOptions& options, std::string* error)
+        : t_(t), options_(options), error_(error) {}
 
-    bool run(Rgb8& out) {
-        Lexer lx(text_);
-        lx.skip_blanks();
-        const std::size_t start = lx.pos();
-        if (start >= text_.size()) return fail("empty color text");
-        if (text_[start] == '#') return parse_hex(start, out);
-        const Token t = lx.next();
-        if (t.kind != Kind::Ident) return fail("\"" + ShownInput(text_.substr(start)) + "\" is not a color");
-        if (lx.pos() < text_.size() && text_[lx.pos()] == '(') return parse_function(t.unit, lx.pos() + 1, out);
-        if (!lx.at_end()) return fail("unexpected \"" + ShownInput(text_.substr(lx.pos())) + "\" after a color name");
-        if (const NamedColour* n = FindNamed(t.unit)) {
-            out = n->rgb;
-            return true;
+    bool run(Colour& out) {
+        for (const Token& tok : t_)
+            if (tok.type == TokenType::Function && one_of(tok.value, kPageFunctions))
+                return page_fail(std::string(kPage) + lower(tok.value) + "() takes its value from the page");
+        std::size_t i = 0, end = t_.size();
+        skip(i, end);
+        while (end > i && t_[end - 1].type == TokenType::Whitespace) --end;
+        if (i >= end) return fail("empty color text");
+        const Token& first = t_[i];
+        if (first.type == TokenType::Ident) {
+            if (ComponentEnd(t_, i) < end)
+                return fail("unexpected \"" + ShownInput(TextOf(t_, i + 1 + skip_count(i + 1, end), end)) +
+                            "\" after a color name");
+            if (one_of(first.value, kWideKeywords))
+                return page_fail(std::string(kPage) + "\"" + ShownInput(first.text) +
+                                 "\" takes its value from the page");
         }
-        return fail("unknown color name \"" + ShownInput(t.unit) + "\"");
+        if (!colour(i, end, out)) return false;
+        skip(i, end);
+        if (i < end) {
+            const char* after = first.type == TokenType::Hash ? "after a hex color" : "after \")\"";
+            return fail("unexpected \"" + ShownInput(TextOf(t_, i, end)) + "\" " + after);
+        }
+        if (!page_.empty()) return page_fail(page_);
+        return true;
     }
 
 private:
@@ -183,203 +153,471 @@ private:
         if (error_) *error_ = std::move(message);
         return false;
     }
+    bool page_fail(std::string message) { return fail(std::move(message)); }
+    // A part that only the page can give: read on as black, so that the rest
+    // is still checked, and refuse at the end.
+    void depends(std::string reason, Colour& out) {
+        if (page_.empty()) page_ = std::string(kPage) + std::move(reason);
+        out = Colour{};
+    }
 
-    bool parse_hex(std::size_t hash, Rgb8& out) {
-        std::size_t end = text_.size();
-        while (end > hash && is_blank(text_[end - 1])) --end;
-        const std::string_view digits = text_.substr(hash + 1, end - hash - 1);
-        int v[8];
-        for (std::size_t i = 0; i < digits.size(); ++i) {
-            const int d = hex_value(digits[i]);
-            if (d < 0)
-                return fail("\"" + ShownInput(text_.substr(hash, end - hash)) + "\" is not a hex color ('" +
-                            ShownInput(digits.substr(i, 1)) + "' is not a hex digit)");
-            if (i < 8) v[i] = d;
+    void skip(std::size_t& i, std::size_t end) const {
+        while (i < end && t_[i].type == TokenType::Whitespace) ++i;
+    }
+    std::size_t skip_count(std::size_t i, std::size_t end) const {
+        const std::size_t from = i;
+        skip(i, end);
+        return i - from;
+    }
+
+    std::string quoted(std::size_t at) const {
+        if (at >= t_.size()) return "the end of the text";
+        return "\"" + ShownInput(TextOf(t_, at, ComponentEnd(t_, at))) + "\"";
+    }
+
+    // One colour at t_[i], i moved past it.
+    bool colour(std::size_t& i, std::size_t end, Colour& out) {
+        const Token& tok = t_[i];
+        switch (tok.type) {
+            case TokenType::Hash: ++i; return hex(tok, out);
+            case TokenType::Ident: ++i; return named(tok, out);
+            case TokenType::Function: {
+                const FnInfo* info = nullptr;
+                for (const auto& f : kFunctions)
+                    if (KeywordIs(tok.value, f.name)) info = &f;
+                if (!info) return fail("unknown color function \"" + ShownInput(tok.value) + "()\"");
+                const std::size_t close = std::min(tok.close, t_.size());
+                const std::string_view outer = fn_;
+                fn_ = info->name;
+                if (!function(*info, i + 1, close, out)) return false;
+                fn_ = outer;
+                i = std::min(close + 1, end);
+                return true;
+            }
+            case TokenType::Delim:
+                if (tok.text == "#") return fail("a hex color has 3, 4, 6 or 8 digits, \"#\" has 0");
+                [[fallthrough]];
+            default: return fail(quoted_rest(i, end) + " is not a color");
         }
+    }
+    std::string quoted_rest(std::size_t i, std::size_t end) const {
+        return "\"" + ShownInput(TextOf(t_, i, end)) + "\"";
+    }
+
+    bool hex(const Token& tok, Colour& out) {
+        const std::string_view digits = tok.value;
+        int v[8] = {};
+        for (std::size_t k = 0; k < digits.size(); ++k) {
+            const int d = hex_value(digits[k]);
+            if (d < 0)
+                return fail("\"" + ShownInput(tok.text) + "\" is not a hex color ('" + ShownInput(digits.substr(k, 1)) +
+                            "' is not a hex digit)");
+            if (k < 8) v[k] = d;
+        }
+        double ch[4];
         switch (digits.size()) {
             case 3:
             case 4:
-                out = {static_cast<std::uint8_t>(v[0] * 17), static_cast<std::uint8_t>(v[1] * 17),
-                       static_cast<std::uint8_t>(v[2] * 17)};
-                return true;
+                for (int k = 0; k < 4; ++k) ch[k] = v[k] * 17;
+                if (digits.size() == 3) ch[3] = 255;
+                break;
             case 6:
             case 8:
-                out = {static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
-                       static_cast<std::uint8_t>(v[4] * 16 + v[5])};
-                return true;
+                for (int k = 0; k < 4; ++k) ch[k] = v[2 * k] * 16 + v[2 * k + 1];
+                if (digits.size() == 6) ch[3] = 255;
+                break;
             default:
-                return fail("a hex color has 3, 4, 6 or 8 digits, \"" + ShownInput(text_.substr(hash, end - hash)) +
-                            "\" has " + std::to_string(digits.size()));
+                return fail("a hex color has 3, 4, 6 or 8 digits, \"" + ShownInput(tok.text) + "\" has " +
+                            std::to_string(digits.size()));
         }
-    }
-
-    std::string where() const { return std::string(fn_name_) + "(): "; }
-
-    bool parse_function(std::string_view name, std::size_t args, Rgb8& out) {
-        const FnInfo* info = nullptr;
-        for (const auto& f : kFunctions)
-            if (iequals(name, f.name)) info = &f;
-        if (!info) return fail("unknown color function \"" + ShownInput(name) + "()\"");
-        fn_name_ = info->name;
-        Lexer lx(text_, args);
-        Space space = Space::Srgb;
-        if (info->fn == Fn::Color) {
-            const Token t = lx.next();
-            if (t.kind != Kind::Ident) return fail(where() + "expected a color space first, found " + shown(t));
-            std::string name(t.unit);
-            std::transform(name.begin(), name.end(), name.begin(), lower);
-            const auto s = ColorFunctionSpace(name);
-            if (!s)
-                return fail(where() + "unknown color space \"" + ShownInput(t.unit) +
-                            "\" (expected srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, "
-                            "xyz-d50 or xyz-d65)");
-            space = *s;
-        }
-        const std::array<Slot, 3> slots = slots_of(info->fn);
-
-        // The first separator decides between the comma and the space syntax.
-        Token tok[3];
-        bool none[3] = {false, false, false};
-        tok[0] = lx.next();
-        Token sep = lx.next();
-        const bool legacy = sep.kind == Kind::Comma;
-        if (legacy && info->fn != Fn::Rgb && info->fn != Fn::Hsl)
-            return fail(where() + "commas are not allowed here; separate the components with blanks");
-        for (int i = 1; i < 3; ++i) {
-            if (legacy) {
-                if (i == 2) sep = lx.next();
-                if (sep.kind != Kind::Comma)
-                    return fail(where() + "expected \",\" between the components, found " + shown(sep));
-                tok[i] = lx.next();
-            } else {
-                tok[i] = i == 1 ? sep : lx.next();
-            }
-        }
-        for (int i = 0; i < 3; ++i) {
-            if (tok[i].kind == Kind::Close || tok[i].kind == Kind::End || tok[i].kind == Kind::Slash ||
-                tok[i].kind == Kind::Comma)
-                return fail(where() + "expected 3 components, found " + std::to_string(i));
-            none[i] = tok[i].kind == Kind::Ident && iequals(tok[i].unit, "none");
-            if (none[i] && legacy) return fail(where() + "\"none\" is not allowed in the comma syntax");
-        }
-        Token t = lx.next();
-        const Kind alpha_sep = legacy ? Kind::Comma : Kind::Slash;
-        if (t.kind == alpha_sep) {
-            const Token a = lx.next();
-            const bool ok = a.kind == Kind::Number || a.kind == Kind::Percent ||
-                            (!legacy && a.kind == Kind::Ident && iequals(a.unit, "none"));
-            if (!ok) return fail(where() + "alpha must be a number or a percentage, not " + shown(a));
-            t = lx.next();
-        }
-        if (t.kind != Kind::Close) {
-            if (t.kind == Kind::End) return fail(where() + "missing \")\"");
-            return fail(where() + "expected " + (legacy ? "\",\" and alpha" : "\"/\" and alpha") +
-                        " or \")\" after 3 components, found " + shown(t));
-        }
-        if (!lx.at_end()) return fail("unexpected \"" + ShownInput(text_.substr(lx.pos())) + "\" after \")\"");
-
-        double v[3];
-        for (int i = 0; i < 3; ++i) {
-            if (none[i]) {
-                v[i] = 0;
-                continue;
-            }
-            if (!value_of(tok[i], slots[static_cast<std::size_t>(i)], legacy, v[i])) return false;
-        }
-        if (legacy) {
-            // The comma syntax does not mix numbers and percentages.
-            const int first = info->fn == Fn::Hsl ? 1 : 0;
-            for (int i = first + 1; i < 3; ++i)
-                if (tok[i].kind != tok[first].kind)
-                    return fail(where() + "the comma syntax takes " +
-                                (info->fn == Fn::Hsl ? std::string("percentages for saturation and lightness")
-                                                     : std::string("all numbers or all percentages")));
-            if (info->fn == Fn::Hsl && tok[1].kind != Kind::Percent)
-                return fail(where() + "the comma syntax takes percentages for saturation and lightness");
-        }
-        out = resolve(info->fn, space, v);
+        out = Colour{Space::Srgb, {ch[0] / 255, ch[1] / 255, ch[2] / 255}, ch[3] / 255, {}};
         return true;
     }
 
-    static std::array<Slot, 3> slots_of(Fn fn) {
-        switch (fn) {
-            case Fn::Rgb: return {{{false, 255, true}, {false, 255, true}, {false, 255, true}}};
-            case Fn::Hsl:
-            case Fn::Hwb: return {{{true, 0, true}, {false, 100, true}, {false, 100, true}}};
-            case Fn::Lab: return {{{false, 100, true}, {false, 125, true}, {false, 125, true}}};
-            case Fn::Lch: return {{{false, 100, true}, {false, 150, true}, {true, 0, true}}};
-            case Fn::Oklab: return {{{false, 1, true}, {false, 0.4, true}, {false, 0.4, true}}};
-            case Fn::Oklch: return {{{false, 1, true}, {false, 0.4, true}, {true, 0, true}}};
-            case Fn::Color: break;
-        }
-        return {{{false, 1, true}, {false, 1, true}, {false, 1, true}}};
-    }
-
-    static std::string shown(const Token& t) {
-        if (t.kind == Kind::End) return "the end of the text";
-        return "\"" + ShownInput(t.text) + "\"";
-    }
-
-    bool value_of(const Token& t, const Slot& slot, bool legacy, double& out) {
-        (void)legacy;
-        if (t.kind == Kind::Number && slot.number_ok) {
-            out = t.value;
+    bool named(const Token& tok, Colour& out) {
+        if (const NamedColour* n = FindNamed(tok.value)) {
+            out = FromRgb8(n->rgb);
             return true;
         }
-        if (t.kind == Kind::Percent && slot.percent_ref > 0) {
-            out = t.value / 100 * slot.percent_ref;
+        if (KeywordIs(tok.value, "transparent")) {
+            out = Colour{Space::Srgb, {0, 0, 0}, 0, {}};
             return true;
         }
-        if (slot.hue && t.kind == Kind::Dimension) {
-            static constexpr std::pair<std::string_view, double> units[] = {
-                {"deg", 1.0}, {"grad", 0.9}, {"rad", kDegPerRad}, {"turn", 360.0}};
-            for (const auto& [unit, factor] : units)
-                if (iequals(t.unit, unit)) {
-                    out = Finite(t.value * factor);
-                    return true;
-                }
-            return fail(where() + "\"" + ShownInput(t.text) + "\" is not an angle (use deg, grad, rad or turn)");
+        const std::string shown = "\"" + ShownInput(tok.text) + "\"";
+        if (KeywordIs(tok.value, "currentcolor")) {
+            depends(shown + " is the text color of the element", out);
+            return true;
         }
-        if (t.kind == Kind::Bad) return fail(where() + "\"" + ShownInput(t.text) + "\" is not a number");
-        if (slot.hue) return fail(where() + "\"" + ShownInput(t.text) + "\" is not a hue");
-        return fail(where() + "\"" + ShownInput(t.text) + "\" is not a number or a percentage");
+        if (one_of(tok.value, kSystemColours)) {
+            depends(shown + " is a system color, set by the browser and the desktop", out);
+            return true;
+        }
+        if (one_of(tok.value, kBrowserColours)) {
+            depends(shown + " is a color of the browser's own", out);
+            return true;
+        }
+        if (one_of(tok.value, kWideKeywords)) return fail(shown + " stands only alone, not inside a color");
+        return fail("unknown color name " + shown);
     }
 
-    static Rgb8 resolve(Fn fn, Space space, const double* v) {
-        const auto clamped = [](double x, double hi) { return std::clamp(x, 0.0, hi); };
-        switch (fn) {
-            case Fn::Rgb: {
-                auto c = [](double x) {
-                    if (!(x > 0)) return std::uint8_t{0};
-                    if (x >= 255) return std::uint8_t{255};
-                    return static_cast<std::uint8_t>(std::floor(x + 0.5));
-                };
-                return {c(v[0]), c(v[1]), c(v[2])};
+    std::string where() const { return std::string(fn_) + "(): "; }
+
+    // The arguments [from, to) as component values and separators.
+    bool items(std::size_t from, std::size_t to, std::vector<Item>& out) {
+        out.clear();
+        for (std::size_t i = from; i < to;) {
+            const Token& tok = t_[i];
+            if (tok.type == TokenType::Whitespace) {
+                ++i;
+                continue;
             }
-            case Fn::Hsl: return ToRgb8({Space::Hsl, {NormaliseHue(v[0]), clamped(v[1], 100), clamped(v[2], 100)}});
-            case Fn::Hwb: return ToRgb8({Space::Hwb, {NormaliseHue(v[0]), clamped(v[1], 100), clamped(v[2], 100)}});
-            case Fn::Lab: return FromLab({v[0], v[1], v[2]});
-            case Fn::Lch: return FromLch({v[0], v[1], v[2]});
-            case Fn::Oklab: return FromOklab({v[0], v[1], v[2]});
-            case Fn::Oklch: return FromOklch({v[0], v[1], v[2]});
-            case Fn::Color: break;
+            if (out.size() == kMaxItems) return fail(where() + "too many arguments");
+            Part part = Part::Value;
+            if (tok.type == TokenType::Comma) part = Part::Comma;
+            if (tok.type == TokenType::Delim && tok.text == "/") part = Part::Slash;
+            out.push_back({part, i});
+            i = ComponentEnd(t_, i);
         }
-        // Beyond 1e100 a component is far outside every gamut, and cubing it
-        // on the way to sRGB would overflow.
-        const auto bounded = [](double x) { return std::clamp(x, -1e100, 1e100); };
-        return ToRgb8({space, {bounded(v[0]), bounded(v[1]), bounded(v[2])}});
+        return true;
     }
 
-    std::string_view text_;
+    bool is_ident(const Item& it, std::string_view word) const {
+        return it.part == Part::Value && t_[it.at].type == TokenType::Ident && KeywordIs(t_[it.at].value, word);
+    }
+
+    bool function(const FnInfo& info, std::size_t from, std::size_t to, Colour& out) {
+        std::vector<Item> list;
+        list.reserve(12);
+        if (!items(from, to, list)) return false;
+        if (info.fn == Fn::Mix) return mix(list, out);
+        if (info.fn == Fn::LightDark) return light_dark(list, out);
+        return components(info, list, out);
+    }
+
+    // A colour given as one item: its component value must be all of it.
+    bool item_colour(const Item& it, Colour& out) {
+        std::size_t i = it.at;
+        const std::size_t end = ComponentEnd(t_, i);
+        return colour(i, end, out);
+    }
+
+    bool light_dark(const std::vector<Item>& list, Colour& out) {
+        if (list.size() != 3 || list[0].part != Part::Value || list[1].part != Part::Comma ||
+            list[2].part != Part::Value)
+            return fail(where() + "takes two colors separated by \",\"");
+        Colour light, dark;
+        const bool use_dark = options_.dark;
+        // The colour not chosen must be valid, but what it needs from the page does not matter.
+        const std::string page_before = page_;
+        if (!item_colour(list[use_dark ? 0 : 2], use_dark ? light : dark)) return false;
+        page_ = page_before;
+        if (!item_colour(list[use_dark ? 2 : 0], use_dark ? dark : light)) return false;
+        out = use_dark ? dark : light;
+        return true;
+    }
+
+    // A percentage of color-mix(): a literal 0%..100% or math, clamped.
+    bool mix_percent(const Item& it, std::optional<double>& out) {
+        Numeric n;
+        std::size_t next = 0;
+        std::string why;
+        if (ReadNumeric(t_, it.at, {}, n, next, why) == ReadResult::Error) return fail(where() + why);
+        if (n.unit != Unit::Percent) return fail(where() + quoted(it.at) + " is not a percentage");
+        if (t_[it.at].type == TokenType::Percentage && (n.value < 0 || n.value > 100))
+            return fail(where() + quoted(it.at) + " is outside 0% to 100%");
+        out = std::clamp(n.value, 0.0, 100.0);
+        return true;
+    }
+    bool is_percent_item(const Item& it) const {
+        const Token& tok = t_[it.at];
+        return tok.type == TokenType::Percentage || tok.type == TokenType::Number || tok.type == TokenType::Dimension ||
+               (tok.type == TokenType::Function && IsMathFunction(tok.value));
+    }
+
+    // color-mix([in SPACE [METHOD hue],] C1 [P1], C2 [P2]); without "in" the
+    // colours mix in oklab.
+    bool mix(const std::vector<Item>& list, Colour& out) {
+        if (list.empty()) return fail(where() + "expected \"in\" and a color space, or a color");
+        std::size_t k = 0;
+        std::optional<Space> space = Space::Oklab;
+        HueMethod hue = HueMethod::Shorter;
+        if (is_ident(list[0], "in")) {
+            ++k;
+            if (k >= list.size() || list[k].part != Part::Value || t_[list[k].at].type != TokenType::Ident)
+                return fail(where() + "expected a color space after \"in\"");
+            space = InterpolationSpace(lower(t_[list[k].at].value));
+            if (!space) return fail(where() + "unknown color space " + quoted(list[k].at));
+            ++k;
+        }
+        if (k > 0 && k < list.size() && list[k].part == Part::Value && t_[list[k].at].type == TokenType::Ident) {
+            const std::optional<HueMethod> m = HueMethodNamed(lower(t_[list[k].at].value));
+            if (!m) return fail(where() + "unknown hue interpolation method " + quoted(list[k].at));
+            if (!Info(*space).polar)
+                return fail(where() + "a hue interpolation method needs a color space with a hue, not " +
+                            quoted(list[1].at));
+            if (k + 1 >= list.size() || !is_ident(list[k + 1], "hue"))
+                return fail(where() + "expected \"hue\" after " + quoted(list[k].at));
+            hue = *m;
+            k += 2;
+        }
+        Colour colours[2];
+        std::optional<double> percents[2];
+        for (int n = 0; n < 2; ++n) {
+            if (k > 0) {
+                if (k >= list.size() || list[k].part != Part::Comma)
+                    return fail(where() + "expected \",\" and a color, found " +
+                                (k >= list.size() ? std::string("the end") : quoted(list[k].at)));
+                ++k;
+            }
+            bool have_colour = false;
+            for (; k < list.size() && list[k].part == Part::Value; ++k) {
+                if (is_percent_item(list[k])) {
+                    if (percents[n]) return fail(where() + "two percentages for one color");
+                    if (!mix_percent(list[k], percents[n])) return false;
+                } else {
+                    if (have_colour) return fail(where() + "expected \",\" between the colors");
+                    if (!item_colour(list[k], colours[n])) return false;
+                    have_colour = true;
+                }
+            }
+            if (!have_colour) return fail(where() + "expected a color");
+        }
+        if (k < list.size()) return fail(where() + "unexpected " + quoted(list[k].at) + " after the second color");
+        // Two zeros mix half and half, and nothing of it shows, as browsers
+        // read them.
+        const bool none_of_either = percents[0] && percents[1] && *percents[0] + *percents[1] == 0;
+        if (none_of_either) percents[0] = percents[1] = std::nullopt;
+        const std::optional<Colour> mixed = Mix(*space, hue, colours[0], percents[0], colours[1], percents[1]);
+        if (!mixed) return fail(where() + "the percentages add up to 0%");
+        out = *mixed;
+        if (none_of_either) out.alpha = 0;
+        return true;
+    }
+
+    // rgb() ... oklch() and color(): their comma, space and relative syntaxes.
+    bool components(const FnInfo& info, const std::vector<Item>& list, Colour& out) {
+        std::size_t k = 0;
+        std::optional<Colour> origin;
+        if (!list.empty() && is_ident(list[0], "from")) {
+            if (list.size() < 2 || list[1].part != Part::Value)
+                return fail(where() + "expected a color after \"from\"");
+            Colour o;
+            if (!item_colour(list[1], o)) return false;
+            origin = o;
+            k = 2;
+        }
+        Space space = info.space;
+        if (info.fn == Fn::Color) {
+            if (k >= list.size() || list[k].part != Part::Value || t_[list[k].at].type != TokenType::Ident)
+                return fail(where() + "expected a color space first, found " +
+                            (k >= list.size() ? std::string("nothing") : quoted(list[k].at)));
+            const std::optional<Space> s = ColorFunctionSpace(lower(t_[list[k].at].value));
+            if (!s)
+                return fail(where() + "unknown color space " + quoted(list[k].at) +
+                            " (expected srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or "
+                            "xyz-d65)");
+            space = *s;
+            ++k;
+        }
+        const SpaceInfo& si = Info(space);
+
+        // Channel keywords of a relative colour: the origin in this space.
+        std::array<ChannelKeyword, 4> keywords{};
+        std::span<const ChannelKeyword> kw;
+        if (origin) {
+            const Colour o = Convert(*origin, space);
+            const double scale = info.fn == Fn::Rgb ? 255 : 1;
+            for (std::size_t c = 0; c < 3; ++c)
+                keywords[c] = {si.channels[c], o.missing[c] ? 0.0 : Finite(o.c[c]) * scale};
+            keywords[3] = {"alpha", o.missing[3] ? 0.0 : o.alpha};
+            kw = keywords;
+        }
+
+        bool legacy = false;
+        for (std::size_t n = k; n < list.size(); ++n) legacy = legacy || list[n].part == Part::Comma;
+        if (legacy) {
+            if (origin) return fail(where() + "a relative color takes no commas; separate the components with blanks");
+            if (info.fn != Fn::Rgb && info.fn != Fn::Hsl)
+                return fail(where() + "commas are not allowed here; separate the components with blanks");
+        }
+
+        // The three components and the alpha item, if any.
+        std::size_t comp[3];
+        std::optional<std::size_t> alpha;
+        int found = 0;
+        for (; found < 3; ++found) {
+            if (legacy && found > 0) {
+                if (k >= list.size()) break;
+                if (list[k].part != Part::Comma)
+                    return fail(where() + "expected \",\" between the components, found " + quoted(list[k].at));
+                ++k;
+            }
+            if (k >= list.size() || list[k].part != Part::Value) break;
+            comp[found] = list[k++].at;
+        }
+        if (found < 3) return fail(where() + "expected 3 components, found " + std::to_string(found));
+        const Part alpha_sep = legacy ? Part::Comma : Part::Slash;
+        if (k < list.size()) {
+            if (list[k].part != alpha_sep)
+                return fail(where() + "expected " + (legacy ? "\",\" and alpha" : "\"/\" and alpha") +
+                            " or \")\" after 3 components, found " + quoted(list[k].at));
+            ++k;
+            if (k >= list.size() || list[k].part != Part::Value)
+                return fail(where() + "alpha must be a number or a percentage, not " +
+                            (k >= list.size() ? std::string("nothing") : quoted(list[k].at)));
+            alpha = list[k++].at;
+            if (k < list.size()) return fail(where() + "unexpected " + quoted(list[k].at) + " after the alpha");
+        }
+
+        out = Colour{};
+        out.space = space;
+        Unit units[3] = {};
+        for (std::size_t c = 0; c < 3; ++c) {
+            const bool hue = static_cast<int>(c) == si.hue;
+            const std::size_t at = comp[c];
+            if (t_[at].type == TokenType::Ident && KeywordIs(t_[at].value, "none")) {
+                if (legacy) return fail(where() + "\"none\" is not allowed in the comma syntax");
+                out.missing[c] = true;
+                units[c] = Unit::Other;
+                continue;
+            }
+            Numeric n;
+            if (!numeric(at, kw, hue, n)) return false;
+            units[c] = n.unit;
+            double v = n.value;
+            if (n.unit == Unit::Percent) {
+                const double ref = info.fn == Fn::Rgb ? 255 : si.percent_ref[c];
+                v = v / 100 * ref;
+            }
+            out.c[c] = v;
+        }
+        if (legacy) {
+            if (info.fn == Fn::Rgb && (units[1] != units[0] || units[2] != units[0]))
+                return fail(where() + "the comma syntax takes all numbers or all percentages");
+            if (info.fn == Fn::Hsl && (units[1] != Unit::Percent || units[2] != Unit::Percent))
+                return fail(where() + "the comma syntax takes percentages for saturation and lightness");
+        }
+        out.alpha = origin ? keywords[3].value : 1;
+        if (origin && !alpha) out.missing[3] = Convert(*origin, space).missing[3];
+        if (alpha) {
+            const std::size_t at = *alpha;
+            if (t_[at].type == TokenType::Ident && KeywordIs(t_[at].value, "none") && !legacy) {
+                out.missing[3] = true;
+                out.alpha = 0;
+            } else {
+                Numeric n;
+                std::size_t next = 0;
+                std::string why;
+                const ReadResult r = ReadNumeric(t_, at, kw, n, next, why);
+                if (r == ReadResult::Error) return fail(where() + why);
+                if (r != ReadResult::Ok || (n.unit != Unit::Number && n.unit != Unit::Percent))
+                    return fail(where() + "alpha must be a number or a percentage, not " + quoted(at));
+                out.alpha = n.unit == Unit::Percent ? n.value / 100 : n.value;
+            }
+        }
+        out.alpha = std::clamp(out.alpha, 0.0, 1.0);
+        clamp_components(info.fn, out);
+        return true;
+    }
+
+    // One channel: a number or percentage, for a hue a number or an angle.
+    bool numeric(std::size_t at, std::span<const ChannelKeyword> kw, bool hue, Numeric& n) {
+        std::size_t next = 0;
+        std::string why;
+        switch (ReadNumeric(t_, at, kw, n, next, why)) {
+            case ReadResult::Error: return fail(where() + why);
+            case ReadResult::NotNumeric:
+                if (t_[at].type == TokenType::Delim || t_[at].type == TokenType::BadString ||
+                    t_[at].type == TokenType::BadUrl)
+                    return fail(where() + quoted(at) + " is not a number");
+                return fail(where() + quoted(at) + (hue ? " is not a hue" : " is not a number or a percentage"));
+            case ReadResult::Ok: break;
+        }
+        if (hue) {
+            if (n.unit == Unit::Number || n.unit == Unit::Angle) return true;
+            if (t_[at].type == TokenType::Dimension)
+                return fail(where() + quoted(at) + " is not an angle (use deg, grad, rad or turn)");
+            return fail(where() + quoted(at) + " is not a hue (a number or an angle)");
+        }
+        if (n.unit == Unit::Number || n.unit == Unit::Percent) return true;
+        return fail(where() + quoted(at) + " is not a number or a percentage");
+    }
+
+    // What CSS clamps when the colour is read; hues are brought into 0..360.
+    static void clamp_components(Fn fn, Colour& c) {
+        auto& v = c.c;
+        for (double& x : v) x = Finite(x);
+        switch (fn) {
+            case Fn::Rgb:
+                for (double& x : v) x = std::clamp(x, 0.0, 255.0) / 255;
+                break;
+            case Fn::Hsl:
+                v[0] = NormaliseHue(v[0]);
+                v[1] = std::clamp(v[1], 0.0, 100.0);
+                v[2] = std::clamp(v[2], 0.0, 100.0);
+                break;
+            case Fn::Hwb:
+                // Whiteness and blackness beyond 100% still weigh the grey
+                // they make together, as browsers weigh them.
+                v[0] = NormaliseHue(v[0]);
+                v[1] = std::max(v[1], 0.0);
+                v[2] = std::max(v[2], 0.0);
+                break;
+            case Fn::Lab: v[0] = std::clamp(v[0], 0.0, 100.0); break;
+            case Fn::Lch:
+                v[0] = std::clamp(v[0], 0.0, 100.0);
+                v[1] = std::max(v[1], 0.0);
+                v[2] = NormaliseHue(v[2]);
+                break;
+            case Fn::Oklab: v[0] = std::clamp(v[0], 0.0, 1.0); break;
+            case Fn::Oklch:
+                v[0] = std::clamp(v[0], 0.0, 1.0);
+                v[1] = std::max(v[1], 0.0);
+                v[2] = NormaliseHue(v[2]);
+                break;
+            default: break;
+        }
+    }
+
+    const std::vector<Token>& t_;
+    const ParseOptions& options_;
     std::string* error_;
-    std::string_view fn_name_;
+    std::string page_;
+    std::string_view fn_;
 };
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
 }  // namespace
 
-bool Parse(std::string_view text, Rgb8& out, std::string* error) { return Parser(text, error).run(out); }
+bool ParseColour(std::string_view text, Colour& out, std::string* error, const ParseOptions& options) {
+    static thread_local std::vector<Token> tokens;
+    if (!Tokenize(text, tokens, error)) return false;
+    Colour c;
+    if (!Grammar(tokens, options, error).run(c)) return false;
+    out = c;
+    return true;
+}
 
-bool ParseLenient(std::string_view text, Rgb8& out, std::string* error) {
-    if (Parse(text, out, error)) return true;
+std::size_t LeadingColourLength(std::string_view text) {
+    static thread_local std::vector<Token> tokens;
+    if (!Tokenize(text, tokens)) return text.size();
+    std::size_t i = 0;
+    while (i < tokens.size() && tokens[i].type == TokenType::Whitespace) ++i;
+    if (i >= tokens.size()) return text.size();
+    const std::string_view value = TextOf(tokens, i, ComponentEnd(tokens, i));
+    return static_cast<std::size_t>(value.data() + value.size() - text.data());
+}
+
+bool Parse(std::string_view text, Rgb8& out, std::string* error, const ParseOptions& options) {
+    Colour c;
+    if (!ParseColour(text, c, error, options)) return false;
+    out = ToRgb8(c);
+    return true;
+}
+
+bool ParseLenient(std::string_view text, Rgb8& out, std::string* error, const ParseOptions& options) {
+    if (Parse(text, out, error, options)) return true;
     std::size_t b = 0, e = text.size();
     while (b < e && is_blank(text[b])) ++b;
     while (e > b && is_blank(text[e - 1])) --e;

@@ -96,12 +96,12 @@ struct FnInfo {
     int min_args, max_args;  // max -1: any number
 };
 constexpr FnInfo kFunctions[] = {
-    {"calc", Fn::Calc, 1, 1},   {"min", Fn::Min, 1, -1},    {"max", Fn::Max, 1, -1},     {"clamp", Fn::Clamp, 3, 3},
-    {"round", Fn::Round, 1, 3}, {"mod", Fn::Mod, 2, 2},     {"rem", Fn::Rem, 2, 2},      {"abs", Fn::Abs, 1, 1},
-    {"sign", Fn::Sign, 1, 1},   {"sin", Fn::Sin, 1, 1},     {"cos", Fn::Cos, 1, 1},      {"tan", Fn::Tan, 1, 1},
-    {"asin", Fn::Asin, 1, 1},   {"acos", Fn::Acos, 1, 1},   {"atan", Fn::Atan, 1, 1},    {"atan2", Fn::Atan2, 2, 2},
-    {"pow", Fn::Pow, 2, 2},     {"sqrt", Fn::Sqrt, 1, 1},   {"hypot", Fn::Hypot, 1, -1}, {"log", Fn::Log, 1, 2},
-    {"exp", Fn::Exp, 1, 1},
+    {"calc", Fn::Calc, 1, 1},   {"-webkit-calc", Fn::Calc, 1, 1}, {"min", Fn::Min, 1, -1},  {"max", Fn::Max, 1, -1},
+    {"clamp", Fn::Clamp, 3, 3}, {"round", Fn::Round, 1, 3},       {"mod", Fn::Mod, 2, 2},   {"rem", Fn::Rem, 2, 2},
+    {"abs", Fn::Abs, 1, 1},     {"sign", Fn::Sign, 1, 1},         {"sin", Fn::Sin, 1, 1},   {"cos", Fn::Cos, 1, 1},
+    {"tan", Fn::Tan, 1, 1},     {"asin", Fn::Asin, 1, 1},         {"acos", Fn::Acos, 1, 1}, {"atan", Fn::Atan, 1, 1},
+    {"atan2", Fn::Atan2, 2, 2}, {"pow", Fn::Pow, 2, 2},           {"sqrt", Fn::Sqrt, 1, 1}, {"hypot", Fn::Hypot, 1, -1},
+    {"log", Fn::Log, 1, 2},     {"exp", Fn::Exp, 1, 1},
 };
 
 const FnInfo* find_function(std::string_view name) {
@@ -171,9 +171,10 @@ public:
         if (f->fn == Fn::Round) {
             skip_blanks(at, end);
             if (at < end && t_[at].type == TokenType::Ident) {
-                static constexpr std::pair<std::string_view, Rounding> kinds[] = {
-                    {"nearest", Rounding::Nearest}, {"up", Rounding::Up}, {"down", Rounding::Down},
-                    {"to-zero", Rounding::ToZero}};
+                static constexpr std::pair<std::string_view, Rounding> kinds[] = {{"nearest", Rounding::Nearest},
+                                                                                  {"up", Rounding::Up},
+                                                                                  {"down", Rounding::Down},
+                                                                                  {"to-zero", Rounding::ToZero}};
                 for (const auto& [word, how] : kinds)
                     if (KeywordIs(t_[at].value, word)) {
                         rounding = how;
@@ -260,9 +261,7 @@ public:
                 out = {mod_of(a.v, b.v, f->fn == Fn::Rem), a.type};
                 return true;
             case Fn::Abs: out = {std::fabs(a.v), a.type}; return true;
-            case Fn::Sign:
-                out = {a.v > 0 ? 1.0 : a.v < 0 ? -1.0 : a.v, {}};
-                return true;
+            case Fn::Sign: out = {a.v > 0 ? 1.0 : a.v < 0 ? -1.0 : a.v, {}}; return true;
             case Fn::Sin:
             case Fn::Cos:
             case Fn::Tan: {
@@ -284,7 +283,9 @@ public:
             case Fn::Acos:
             case Fn::Atan: {
                 if (!is_number(a.type)) return fail("takes a number");
-                const double r = f->fn == Fn::Asin ? std::asin(a.v) : f->fn == Fn::Acos ? std::acos(a.v) : std::atan(a.v);
+                const double r = f->fn == Fn::Asin   ? std::asin(a.v)
+                                 : f->fn == Fn::Acos ? std::acos(a.v)
+                                                     : std::atan(a.v);
                 out = {r * 180 / std::numbers::pi, only(kAngle)};
                 return true;
             }
@@ -406,9 +407,11 @@ private:
                 break;
             }
             case TokenType::Ident: {
-                static constexpr std::pair<std::string_view, double> constants[] = {
-                    {"e", std::numbers::e}, {"pi", std::numbers::pi}, {"infinity", kInf}, {"-infinity", -kInf},
-                    {"nan", kNaN}};
+                static constexpr std::pair<std::string_view, double> constants[] = {{"e", std::numbers::e},
+                                                                                    {"pi", std::numbers::pi},
+                                                                                    {"infinity", kInf},
+                                                                                    {"-infinity", -kInf},
+                                                                                    {"nan", kNaN}};
                 bool found = false;
                 for (const auto& [word, v] : constants)
                     if (KeywordIs(tok.value, word)) {

@@ -1,5 +1,6 @@
 // CSS math where a colour takes a number, a percentage or an angle: the
-// literal tokens, the keywords of a relative colour's channels, and calc(),
+// literal tokens, the keywords of a relative colour's channels, and calc()
+// (browsers also take its old name -webkit-calc()),
 // min(), max(), clamp(), round(), mod(), rem(), abs(), sign(), the
 // trigonometric functions, pow(), sqrt(), hypot(), log() and exp() with the
 // constants e, pi, infinity, -infinity and NaN, typed as CSS types them and

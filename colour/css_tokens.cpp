@@ -22,8 +22,10 @@ int hex_digit(char c) {
 // \r and \f count as newlines, as CSS's preprocessing makes them.
 bool is_newline(char c) { return c == '\n' || c == '\r' || c == '\f'; }
 bool is_space(char c) { return c == ' ' || c == '\t' || is_newline(c); }
+// NUL counts as the U+FFFD that CSS puts in its place.
 bool is_name_start(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '\0' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 bool is_name(char c) { return is_name_start(c) || is_digit(c) || c == '-'; }
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -116,7 +118,10 @@ private:
 
     void read_name(std::string& out) {
         for (;;) {
-            if (has(i_) && is_name(s_[i_])) {
+            if (has(i_) && s_[i_] == '\0') {
+                append_utf8(out, kReplacement);
+                ++i_;
+            } else if (has(i_) && is_name(s_[i_])) {
                 out += s_[i_++];
             } else if (valid_escape(i_)) {
                 ++i_;
@@ -301,15 +306,42 @@ private:
                     return read_name(t.value);
                 }
                 return delim(t);
-            case '(': ++i_; t.type = TokenType::OpenParen; return;
-            case ')': ++i_; t.type = TokenType::CloseParen; return;
-            case '[': ++i_; t.type = TokenType::OpenSquare; return;
-            case ']': ++i_; t.type = TokenType::CloseSquare; return;
-            case '{': ++i_; t.type = TokenType::OpenCurly; return;
-            case '}': ++i_; t.type = TokenType::CloseCurly; return;
-            case ',': ++i_; t.type = TokenType::Comma; return;
-            case ':': ++i_; t.type = TokenType::Colon; return;
-            case ';': ++i_; t.type = TokenType::Semicolon; return;
+            case '(':
+                ++i_;
+                t.type = TokenType::OpenParen;
+                return;
+            case ')':
+                ++i_;
+                t.type = TokenType::CloseParen;
+                return;
+            case '[':
+                ++i_;
+                t.type = TokenType::OpenSquare;
+                return;
+            case ']':
+                ++i_;
+                t.type = TokenType::CloseSquare;
+                return;
+            case '{':
+                ++i_;
+                t.type = TokenType::OpenCurly;
+                return;
+            case '}':
+                ++i_;
+                t.type = TokenType::CloseCurly;
+                return;
+            case ',':
+                ++i_;
+                t.type = TokenType::Comma;
+                return;
+            case ':':
+                ++i_;
+                t.type = TokenType::Colon;
+                return;
+            case ';':
+                ++i_;
+                t.type = TokenType::Semicolon;
+                return;
             case '+':
             case '.':
                 if (starts_number(i_)) return read_numeric(t);
@@ -379,8 +411,7 @@ bool Tokenize(std::string_view text, std::vector<Token>& out, std::string* error
         if (opens(t.type)) {
             if (depth == kMaxNesting) {
                 out.resize(n + 1);
-                if (error)
-                    *error = "functions and brackets nested more than " + std::to_string(kMaxNesting) + " deep";
+                if (error) *error = "functions and brackets nested more than " + std::to_string(kMaxNesting) + " deep";
                 return false;
             }
             open[depth++] = n;

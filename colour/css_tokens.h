@@ -40,9 +40,9 @@ enum class TokenType : std::uint8_t {
 
 struct Token {
     TokenType type = TokenType::Whitespace;
-    bool integer = false;  // a number written without "." or exponent
-    double number = 0;     // finite: beyond a double it is the largest double of its sign
-    std::string value;     // name, hash, string or unit, escapes resolved
+    bool integer = false;   // a number written without "." or exponent
+    double number = 0;      // finite: beyond a double it is the largest double of its sign
+    std::string value;      // name, hash, string or unit, escapes resolved
     std::string_view text;  // the token as written (comments inside it excluded)
     // For Function, OpenParen, OpenSquare and OpenCurly: the index of the
     // token that closes it, or the token count when the text ends first

@@ -1,6 +1,7 @@
 #include "output/unit_web.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,9 +102,12 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
     paste->addWidget(WB_Use);
     WB_Status = pm::gui::PlainLabel(this, "WB_Status", QString(), QRect(), Qt::AlignLeft | Qt::AlignTop);
     WB_Status->setWordWrap(true);
+    WB_Dark = new QCheckBox(this);
+    WB_Dark->setObjectName(QStringLiteral("WB_Dark"));
     WB_Close = new QPushButton(this);
     WB_Close->setObjectName(QStringLiteral("WB_Close"));
     auto* close = new QHBoxLayout;
+    close->addWidget(WB_Dark);
     close->addStretch(1);
     close->addWidget(WB_Close);
 
@@ -121,7 +125,8 @@ Tpmx_web::Tpmx_web(QWidget* parent) : QWidget(parent, Qt::Tool) {
     connect(WB_Paste, &QLineEdit::returnPressed, this, &Tpmx_web::WB_UseClick);
     connect(WB_Close, &QPushButton::clicked, this, &Tpmx_web::WB_CloseClick);
     setTabOrder(WB_Paste, WB_Use);
-    setTabOrder(WB_Use, WB_Close);
+    setTabOrder(WB_Use, WB_Dark);
+    setTabOrder(WB_Dark, WB_Close);
 }
 
 void Tpmx_web::showEvent(QShowEvent* event) {
@@ -164,7 +169,9 @@ void Tpmx_web::WB_UseClick() {
     if (!main) return;
     pm::css::Rgb8 c;
     std::string reason;
-    if (!pm::css::ParseLenient(pm::gui::FromQ(WB_Paste->text()), c, &reason)) {
+    pm::css::ParseOptions options;
+    options.dark = WB_Dark->isChecked();
+    if (!pm::css::ParseLenient(pm::gui::FromQ(WB_Paste->text()), c, &reason, options)) {
         WB_Status->setText(ToQ(pm::MessageTexts().Get("dialog-30")) + QStringLiteral(": ") + ToQ(reason));
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "gui/main_window.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,7 +29,8 @@ public:
     QLabel* WB_Paste_Label = nullptr;
     QLineEdit* WB_Paste = nullptr;
     QPushButton* WB_Use = nullptr;
-    QLabel* WB_Status = nullptr;  // what could not be read
+    QLabel* WB_Status = nullptr;   // what could not be read
+    QCheckBox* WB_Dark = nullptr;  // light-dark(A, B) pasted reads as B
     QPushButton* WB_Close = nullptr;
 
     // Shows the window centred on the main window; one already shown stays

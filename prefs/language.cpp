@@ -316,6 +316,7 @@ std::vector<KeyTable> BuildTables() {
                           {"line-10-09", "Name", ":", {Caption(kWeb, "WB_Name_Label")}},
                           {"line-10-10", "Paste any color", ":", {Caption(kWeb, "WB_Paste_Label")}},
                           {"line-10-11", "Use", "", {Caption(kWeb, "WB_Use")}},
+                          {"line-10-20", "Read light-dark() as dark", "", {Caption(kWeb, "WB_Dark")}},
                           {"line-00", "Close", "", {Caption(kWeb, "WB_Close")}},
                       }});
 

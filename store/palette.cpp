@@ -613,13 +613,9 @@ std::vector<Entry> read_list(const std::vector<std::string_view>& lines) {
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string_view line = trim(lines[n]);
         if (line.empty()) continue;
-        // The colour is a function up to its ")" or one word; the rest is the name.
-        std::size_t end = line.find_first_of(" \t(");
-        if (end != std::string_view::npos && line[end] == '(') {
-            const auto close = line.find(')', end);
-            end = close == std::string_view::npos ? line.size() : close + 1;
-        }
-        if (end == std::string_view::npos) end = line.size();
+        // The colour is the first CSS value of the line (a function with all
+        // it nests, a hex colour or a word); the rest is the name.
+        const std::size_t end = css::LeadingColourLength(line);
         Entry e;
         std::string reason;
         if (!css::Parse(line.substr(0, end), e.rgb, &reason))

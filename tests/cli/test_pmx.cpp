@@ -426,6 +426,26 @@ TEST(PmxCss, BadTextIsOneAndBadUsageIsTwo) {
     }
 }
 
+// After "--" a text that starts with "-" is a colour text, not an option;
+// --dark picks the second colour of light-dark() in css, its batch and
+// convert css alike.
+TEST(PmxCss, DashDashAndDark) {
+    const auto link = pmx({"css", "--", "-webkit-link"});
+    EXPECT_EQ(link.status, 1);
+    EXPECT_NE(link.err.find("bad colour: depends on the page: \"-webkit-link\""), std::string::npos) << link.err;
+    EXPECT_EQ(pmx({"css", "--", "--json"}).err.find("unknown option"), std::string::npos);
+    EXPECT_EQ(pmx({"css", "--json", "--", "red"}).out, pmx({"css", "--json", "red"}).out);
+    EXPECT_EQ(pmx({"where", "--", "x"}).status, 2);
+    EXPECT_EQ(pmx({"expand", "--", "-%r-", "rgb", "1", "2", "3"}).out, "-1-\n");
+
+    const std::string both = "light-dark(#010203, #040506)";
+    EXPECT_EQ(pmx({"css", both}).out, css_lines({1, 2, 3}));
+    EXPECT_EQ(pmx({"css", "--dark", both}).out, css_lines({4, 5, 6}));
+    EXPECT_EQ(pmx({"css", "--batch", "--dark"}, both + "\n").out, pmx({"css", "--batch"}, "#040506\n").out);
+    EXPECT_EQ(pmx({"convert", "--dark", "css", both}).out, pmx({"convert", "rgb", "4", "5", "6"}).out);
+    EXPECT_EQ(pmx({"convert", "css", both}).out, pmx({"convert", "rgb", "1", "2", "3"}).out);
+}
+
 TEST(PmxConvert, CssTextConvertsAsItsRgbColour) {
     EXPECT_EQ(pmx({"convert", "css", "hsl(30 100% 50%)"}).out, pmx({"convert", "rgb", "255", "128", "0"}).out);
     EXPECT_EQ(pmx({"convert", "css", "color(display-p3", "1", "0", "0)"}).out,

@@ -48,6 +48,7 @@ TEST(CssMath, EvaluatesWithCssTypes) {
         {"100grad", 90, Unit::Angle},
         {"10px", 10, Unit::Other},
         {"calc(1 + 2 * 3)", 7, Unit::Number},
+        {"-webkit-calc(1 + 2)", 3, Unit::Number},
         {"calc((1 + 2) * 3)", 9, Unit::Number},
         {"calc(1 - -2)", 3, Unit::Number},
         {"calc(2*3/4)", 1.5, Unit::Number},
@@ -81,7 +82,7 @@ TEST(CssMath, EvaluatesWithCssTypes) {
         {"round(down, -2.1, 1)", -3, Unit::Number},
         {"round(to-zero, -2.7, 1)", -2, Unit::Number},
         {"round(to-zero, 2.7, 1)", 2, Unit::Number},
-        {"round(5, 0)", 0, Unit::Number},           // NaN
+        {"round(5, 0)", 0, Unit::Number},  // NaN
         {"round(up, 1, infinity)", kMax, Unit::Number},
         {"round(1, infinity)", 0, Unit::Number},
         {"mod(-7, 3)", 2, Unit::Number},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,11 +39,11 @@ std::string shown(const std::vector<Token>& tokens) {
 }
 
 TEST(CssTokens, CutsTextAsCssDoes) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"red/**/blue", "I:red I:blue"},             // a comment separates without a blank
-        {"#abc /* x */", "H:abc W"},                 // and may stand where a blank may
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"red/**/blue", "I:red I:blue"},  // a comment separates without a blank
+        {"#abc /* x */", "H:abc W"},      // and may stand where a blank may
         {"red /* never closed", "I:red W"},
-        {"r\\65 d", "I:red"},                        // a hex escape eats one blank after it
+        {"r\\65 d", "I:red"},  // a hex escape eats one blank after it
         {"\\72\\65\\64", "I:red"},
         {"-webkit-link", "I:-webkit-link"},
         {"--x", "I:--x"},
@@ -57,6 +58,7 @@ TEST(CssTokens, CutsTextAsCssDoes) {
         {"url( x ) url(a b)", "U:x W BadUrl"},
         {"# #-", "d:# W H:-"},
         {"x€", "I:x€"},
+        {std::string_view("a\0b", 3), "I:a\uFFFDb"},  // NUL reads as U+FFFD
         {"€ ¤", "I:€ W I:¤"},
         {"@media <!-- -->", "@media W <!-- W -->"},
         {"\\\nx", "d:\\ W I:x"},  // a backslash before a newline escapes nothing
@@ -72,8 +74,9 @@ TEST(CssTokens, CutsTextAsCssDoes) {
 TEST(CssTokens, NumbersBeyondADoubleAreClampedNotRefused) {
     const double max = std::numeric_limits<double>::max();
     const std::pair<const char*, double> cases[] = {
-        {"1e999", max}, {"-1e999", -max}, {"9e9999999999", max}, {"1e-999", 0.0}, {"-1e-400", -0.0},
-        {"1.7976931348623157e308", max}, {"4.9e-324", 4.9e-324}, {"12", 12.0},
+        {"1e999", max},         {"-1e999", -max},  {"9e9999999999", max},
+        {"1e-999", 0.0},        {"-1e-400", -0.0}, {"1.7976931348623157e308", max},
+        {"4.9e-324", 4.9e-324}, {"12", 12.0},
     };
     std::vector<Token> tokens;
     for (const auto& [text, expected] : cases) {

@@ -1,5 +1,6 @@
 #include "output/unit_web.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,21 @@ TEST_F(WebWindow, PastedTextBecomesTheCurrentColourAsAnRgbEntry) {
     web.WB_Paste->setText(QStringLiteral("#010203"));
     QTest::keyClick(web.WB_Paste, Qt::Key_Return);
     EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"1", "2", "3"}));
+}
+
+TEST_F(WebWindow, DarkBoxPicksTheSecondColourOfLightDark) {
+    web.ShowBeside();
+    main.CE_Format->setCurrentIndex(0);  // RGB [dec] panel
+    EXPECT_FALSE(web.WB_Dark->isChecked());
+    Paste(QStringLiteral("light-dark(#010203, #040506)"));
+    EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"1", "2", "3"}));
+    web.WB_Dark->setChecked(true);
+    Paste(QStringLiteral("light-dark(#010203, #040506)"));
+    EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"4", "5", "6"}));
+    Paste(QStringLiteral("currentcolor"));
+    EXPECT_TRUE(web.WB_Status->text().contains(QStringLiteral("depends on the page")))
+        << web.WB_Status->text().toStdString();
+    EXPECT_EQ(main.ConversionLists[0], (pm::ColourList{"4", "5", "6"}));
 }
 
 TEST_F(WebWindow, TextThatIsNoColourIsNamedAndChangesNothing) {

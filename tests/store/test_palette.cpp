@@ -289,6 +289,16 @@ TEST(PaletteImport, PlainListsAndNameCleaning) {
     EXPECT_EQ(got[1].r + got[1].g + got[1].b, "001002003");
     EXPECT_EQ(got[2].name, "Color 3");
     EXPECT_EQ(got[3].name, std::string(50, 'n'));
+    // A colour of nested functions ends at its own ")".
+    const auto nested = pm::palette::Read(
+                            "color-mix(in srgb, rgb(255 0 0), rgb(0 0 255)) Purple (mixed)\n"
+                            "rgb(from hsl(0 100% 50%) b g r) Blue\n")
+                            .colours;
+    ASSERT_EQ(nested.size(), 2u);
+    EXPECT_EQ(nested[0].name, "Purple (mixed)");
+    EXPECT_EQ(nested[0].r + nested[0].g + nested[0].b, "128000128");
+    EXPECT_EQ(nested[1].name, "Blue");
+    EXPECT_EQ(nested[1].r + nested[1].g + nested[1].b, "000000255");
     const auto json = pm::palette::Read(R"([{"name": "two\nlines", "hex": "#abc", "description": "x|y"}])").colours;
     ASSERT_EQ(json.size(), 1u);
     EXPECT_EQ(json[0].name, "two lines");
@@ -412,8 +422,8 @@ TEST(PaletteImport, ErrorsQuoteAtMostSixtyCharactersAndEscapeControls) {
         const char* shows;
     } cases[] = {
         {word + "\n", "\"wwwwwwwwww"},
-        {"red\nab\0cd\n"s, "\"\\x00cd\""},
-        {"#12\x1b]0;x\x07\n", "\\x1b]0;x\\x07"},
+        {"red\nab\0cd\n"s, "\"ab\\x00cd\""},
+        {"rgb(1 2 3 \x1b]0;x\x07)\n", "found \"\\x1b\""},
     };
     for (const auto& c : cases) {
         const std::string message = message_of(c.content);
