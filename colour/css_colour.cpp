@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -516,7 +517,7 @@ private:
             }
         }
         out.alpha = std::clamp(out.alpha, 0.0, 1.0);
-        clamp_components(info.fn, out);
+        clamp_components(info.fn, origin.has_value(), out);
         return true;
     }
 
@@ -544,22 +545,25 @@ private:
     }
 
     // What CSS clamps when the colour is read; hues are brought into 0..360.
-    static void clamp_components(Fn fn, Colour& c) {
+    // A relative rgb() keeps channels beyond 0..255 (they are gamut mapped).
+    static void clamp_components(Fn fn, bool relative, Colour& c) {
         auto& v = c.c;
         for (double& x : v) x = Finite(x);
         switch (fn) {
             case Fn::Rgb:
-                for (double& x : v) x = std::clamp(x, 0.0, 255.0) / 255;
+                for (double& x : v) x = (relative ? x : std::clamp(x, 0.0, 255.0)) / 255;
                 break;
             case Fn::Hsl:
-                v[0] = NormaliseHue(v[0]);
-                v[1] = std::clamp(v[1], 0.0, 100.0);
+                // Only a negative saturation is clamped; beyond 100% the
+                // colour leaves sRGB and is gamut mapped.
+                v[0] = hue(v[0]);
+                v[1] = std::max(v[1], 0.0);
                 v[2] = std::clamp(v[2], 0.0, 100.0);
                 break;
             case Fn::Hwb:
                 // Whiteness and blackness beyond 100% still weigh the grey
                 // they make together, as browsers weigh them.
-                v[0] = NormaliseHue(v[0]);
+                v[0] = hue(v[0]);
                 v[1] = std::max(v[1], 0.0);
                 v[2] = std::max(v[2], 0.0);
                 break;
@@ -567,16 +571,22 @@ private:
             case Fn::Lch:
                 v[0] = std::clamp(v[0], 0.0, 100.0);
                 v[1] = std::max(v[1], 0.0);
-                v[2] = NormaliseHue(v[2]);
+                v[2] = hue(v[2]);
                 break;
             case Fn::Oklab: v[0] = std::clamp(v[0], 0.0, 1.0); break;
             case Fn::Oklch:
                 v[0] = std::clamp(v[0], 0.0, 1.0);
                 v[1] = std::max(v[1], 0.0);
-                v[2] = NormaliseHue(v[2]);
+                v[2] = hue(v[2]);
                 break;
             default: break;
         }
+    }
+    // A hue as large as a double goes (an infinity clamped) says nothing of
+    // where on the circle it is: 0, as browsers take it.
+    static double hue(double h) {
+        if (std::fabs(h) >= std::numeric_limits<double>::max()) return 0;
+        return NormaliseHue(h);
     }
 
     const std::vector<Token>& t_;

@@ -19,7 +19,7 @@ for c in convert notations expand templates colors counters help; do
 done
 check "bash prefix" "$(complete_bash co)" "convert colors contrast counters "
 check "bash subcommands" "$(complete_bash colors '')" "list add replace delete reindex empty check export import "
-check "bash options of a command" "$(complete_bash convert --)" "--batch --json --help "
+check "bash options of a command" "$(complete_bash convert --)" "--batch --dark --json --help "
 check "bash formats" "$(complete_bash notations h)" "hex hsv "
 check "bash values after the format" "$(complete_bash convert rgb --json 1 2 3 '')" " "
 check "bash format after name and description" "$(complete_bash colors add Sky 'a b' cm)" "cmy cmyk "

@@ -46,7 +46,7 @@ TEST(CssColour, ParsesEverySyntax) {
         {"hsl(0.6667turn 50% 50%)", rgb(0x4040bf)},
         {"hsl(266.667grad 50% 50%)", rgb(0x4040bf)},
         {"hsl(4.18879rad 50% 50% / 1)", rgb(0x4040bf)},
-        {"hsl(30 150% 50%)", rgb(0xff8000)},  // saturation clamped to 100%
+        {"hsl(30 -50% 50%)", rgb(0x808080)},  // a negative saturation is clamped to 0%
         {"hwb(0 100% 100%)", rgb(0x808080)},  // white + black >= 100%: grey 0.5
         {"hwb(none 0% 0%)", rgb(0xff0000)},
         {"lab(100 0 0)", rgb(0xffffff)},

@@ -82,7 +82,11 @@ TEST(CssParse, ReadsWhatBrowsersRead) {
         {"color-mix(in srgb, red calc(25%), blue)", rgb(0x4000bf), 1},
         {"color-mix(in srgb, red 0%, blue 0%)", rgb(0x800080), 0},  // half and half, and none of it shows
         {"rgb(-webkit-calc(255) 0 0)", rgb(0xff0000), 1},
-        {"hwb(0 150% 50%)", rgb(0xbfbfbf), 1},  // the grey 150 / 200
+        {"hwb(0 150% 50%)", rgb(0xbfbfbf), 1},      // the grey 150 / 200
+        {"hsl(1e400 100% 50%)", rgb(0xff0000), 1},  // a hue beyond a double is 0
+        {"hsl(calc(-infinity) 100% 50%)", rgb(0xff0000), 1},
+        {"hsl(30 150% 100%)", rgb(0xffffff), 1},                    // lightness clamped to 100%
+        {"rgb(from #fafafa calc(r + 100) g b)", rgb(0xffffff), 1},  // 350 is kept: lighter than white
         {"color-mix(in hsl, red, lime)", rgb(0xffff00), 1},
         {"color-mix(in hsl shorter hue, red, lime)", rgb(0xffff00), 1},
         {"color-mix(in hsl longer hue, red, lime)", rgb(0x0000ff), 1},
@@ -117,9 +121,9 @@ TEST(CssParse, ReadsWhatBrowsersRead) {
 
 // Without "in SPACE" color-mix() mixes in oklab.
 TEST(CssParse, ColorMixMixesInOklabByDefault) {
-    for (const auto& [plain, in_oklab] :
-         {std::pair{"color-mix(red, blue)", "color-mix(in oklab, red, blue)"},
-          std::pair{"color-mix(30% #123456, hsl(200 50% 50% / 0.5))", "color-mix(in oklab, #123456 30%, hsl(200 50% 50% / 0.5))"}}) {
+    for (const auto& [plain, in_oklab] : {std::pair{"color-mix(red, blue)", "color-mix(in oklab, red, blue)"},
+                                          std::pair{"color-mix(30% #123456, hsl(200 50% 50% / 0.5))",
+                                                    "color-mix(in oklab, #123456 30%, hsl(200 50% 50% / 0.5))"}}) {
         pm::css::Colour a, b;
         std::string error;
         ASSERT_TRUE(pm::css::ParseColour(plain, a, &error)) << plain << ": " << error;
@@ -152,10 +156,27 @@ TEST(CssParse, RefusesWhatDependsOnThePageWithThatReason) {
     pm::css::ParseOptions dark;
     dark.dark = true;
     const char* texts[] = {
-        "currentcolor",  "CurrentColor", "Canvas",    "canvastext",   "LinkText",      "AccentColor",
-        "ButtonFace",    "-webkit-link", "var(--x)",  "rgb(var(--r) 0 0)", "env(x)",   "attr(data-c)",
-        "inherit",       "initial",      "unset",     "revert",       "revert-layer",  "INHERIT",
-        "color-mix(in srgb, currentcolor, red)",      "rgb(from Canvas r g b)",        "light-dark(Canvas, red)",
+        "currentcolor",
+        "CurrentColor",
+        "Canvas",
+        "canvastext",
+        "LinkText",
+        "AccentColor",
+        "ButtonFace",
+        "-webkit-link",
+        "var(--x)",
+        "rgb(var(--r) 0 0)",
+        "env(x)",
+        "attr(data-c)",
+        "inherit",
+        "initial",
+        "unset",
+        "revert",
+        "revert-layer",
+        "INHERIT",
+        "color-mix(in srgb, currentcolor, red)",
+        "rgb(from Canvas r g b)",
+        "light-dark(Canvas, red)",
     };
     for (const char* text : texts) {
         Rgb8 out{1, 2, 3};
