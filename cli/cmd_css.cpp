@@ -39,14 +39,24 @@ void append_json(std::string& out, const css::Forms& forms, double alpha = 1) {
     out += '}';
 }
 
+css::ParseOptions CssOptions(const Call& call) {
+    css::ParseOptions options;
+    options.dark = call.has("--dark");
+    return options;
+}
+
+// A missing alpha ("none") counts as 0.
+double alpha_of(const css::Colour& c) { return c.missing[3] ? 0.0 : c.alpha; }
+
 bool forms_line(std::string_view line, std::string& out, std::string& reason, bool json,
                 const css::ParseOptions& options) {
     static thread_local css::Forms forms;
-    css::Rgb8 colour;
-    if (!css::Parse(line, colour, &reason, options)) return false;
-    css::WriteForms(colour, forms);
+    css::Colour colour;
+    if (!css::ParseColour(line, colour, &reason, options)) return false;
+    const double alpha = alpha_of(colour);
+    css::WriteForms(css::ToRgb8(colour), forms, alpha);
     if (json) {
-        append_json(out, forms);
+        append_json(out, forms, alpha);
         return true;
     }
     for (std::size_t i = 0; i < forms.size(); ++i) {
@@ -57,12 +67,6 @@ bool forms_line(std::string_view line, std::string& out, std::string& reason, bo
 }
 
 }  // namespace
-
-css::ParseOptions CssOptions(const Call& call) {
-    css::ParseOptions options;
-    options.dark = call.has("--dark");
-    return options;
-}
 
 css::Rgb8 CssColour(const Call& call, std::size_t first) {
     css::Rgb8 colour;
@@ -102,10 +106,15 @@ int RunCss(Call& call) {
         });
     }
     if (call.operands.empty()) throw UsageError("missing colour: TEXT");
-    const css::Forms forms = css::FormsOf(CssColour(call, 0));
+    css::Colour colour;
+    std::string reason;
+    if (!css::ParseColour(joined(call.operands, 0), colour, &reason, CssOptions(call)))
+        throw Failure("bad colour: " + reason);
+    const double alpha = alpha_of(colour);
+    const css::Forms forms = css::FormsOf(css::ToRgb8(colour), alpha);
     if (call.json) {
         std::string out;
-        append_json(out, forms);
+        append_json(out, forms, alpha);
         call.out << out << '\n';
         return kOk;
     }

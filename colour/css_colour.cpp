@@ -518,6 +518,7 @@ private:
         }
         out.alpha = std::clamp(out.alpha, 0.0, 1.0);
         clamp_components(info.fn, origin.has_value(), out);
+        if ((info.fn == Fn::Hsl || info.fn == Fn::Hwb) && !origin) clip_to_srgb(out);
         return true;
     }
 
@@ -554,8 +555,8 @@ private:
                 for (double& x : v) x = (relative ? x : std::clamp(x, 0.0, 255.0)) / 255;
                 break;
             case Fn::Hsl:
-                // Only a negative saturation is clamped; beyond 100% the
-                // colour leaves sRGB and is gamut mapped.
+                // Only a negative saturation is clamped here; beyond 100% the
+                // colour leaves sRGB (see clip_to_srgb).
                 v[0] = hue(v[0]);
                 v[1] = std::max(v[1], 0.0);
                 v[2] = std::clamp(v[2], 0.0, 100.0);
@@ -581,6 +582,17 @@ private:
                 break;
             default: break;
         }
+    }
+    // hsl() and hwb() are sRGB colours: one beyond it (a saturation over
+    // 100%) is clipped channel by channel, as rgb() clamps, not gamut mapped.
+    static void clip_to_srgb(Colour& c) {
+        Colour rgb = Convert(c, Space::Srgb);
+        bool outside = false;
+        for (double& x : rgb.c) {
+            outside = outside || x < 0 || x > 1;
+            x = std::clamp(x, 0.0, 1.0);
+        }
+        if (outside) c = rgb;
     }
     // A hue as large as a double goes (an infinity clamped) says nothing of
     // where on the circle it is: 0, as browsers take it.

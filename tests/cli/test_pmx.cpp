@@ -304,9 +304,9 @@ TEST(PmxHelp, ListsTheNewCommands) {
 
 // The nine "key: form" lines of a colour, from the core's own forms: the
 // forms themselves are checked in the core tests and against culori.
-std::string css_lines(pm::css::Rgb8 c) {
+std::string css_lines(pm::css::Rgb8 c, double alpha = 1) {
     std::string s;
-    const auto forms = pm::css::FormsOf(c);
+    const auto forms = pm::css::FormsOf(c, alpha);
     for (std::size_t i = 0; i < forms.size(); ++i) s += std::string(pm::css::FormKeys()[i]) + ": " + forms[i] + "\n";
     return s;
 }
@@ -315,8 +315,9 @@ TEST(PmxCss, PrintsNinePrefixedLinesInOrder) {
     const auto r = pmx({"css", "  RGB(255 128 0 / 50%) "});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, css_lines({255, 128, 0}));
-    EXPECT_EQ(r.out.substr(0, 36), "hex: #ff8000\nrgb: rgb(255 128 0)\nhsl");
+    EXPECT_EQ(r.out, css_lines({255, 128, 0}, 0.5));  // the alpha is kept
+    EXPECT_EQ(r.out.substr(0, 44), "hex: #ff800080\nrgb: rgb(255 128 0 / 0.5)\nhsl");
+    EXPECT_EQ(pmx({"css", "transparent"}).out.substr(0, 35), "hex: #00000000\nrgb: rgb(0 0 0 / 0)\n");
     // Words of an unquoted text come back together.
     EXPECT_EQ(pmx({"css", "hsl(30", "100%", "50%)"}).out, css_lines({255, 128, 0}));
     EXPECT_EQ(pmx({"css", "aqua"}).out.substr(pmx({"css", "aqua"}).out.rfind("name")), "name: aqua\n");

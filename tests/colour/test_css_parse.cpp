@@ -86,6 +86,8 @@ TEST(CssParse, ReadsWhatBrowsersRead) {
         {"hsl(1e400 100% 50%)", rgb(0xff0000), 1},  // a hue beyond a double is 0
         {"hsl(calc(-infinity) 100% 50%)", rgb(0xff0000), 1},
         {"hsl(30 150% 100%)", rgb(0xffffff), 1},                    // lightness clamped to 100%
+        {"hsl(30 150% 50%)", rgb(0xff8000), 1},                     // (1.25, 0.5, -0.25) clipped
+        {"hsl(none 200% 50% / 0.5)", rgb(0xff0000), 0.5},           // (1.5, -0.5, -0.5) clipped
         {"rgb(from #fafafa calc(r + 100) g b)", rgb(0xffffff), 1},  // 350 is kept: lighter than white
         {"color-mix(in hsl, red, lime)", rgb(0xffff00), 1},
         {"color-mix(in hsl shorter hue, red, lime)", rgb(0xffff00), 1},
