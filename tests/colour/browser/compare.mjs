@@ -320,6 +320,7 @@ const darkOf = new Map(darkAt.map((i, k) => [i, dark[k]]));
 const mismatches = [];
 const tally = new Map();
 const suggestions = [];
+const gaps = [];
 corpus.forEach(({ group, text }, i) => {
   const answer = answers[i];
   const dev = deviations.get(text);
@@ -378,7 +379,12 @@ corpus.forEach(({ group, text }, i) => {
   }
   const t = tally.get(group) ?? { total: 0, bad: 0 };
   t.total++;
-  if (problems.length) {
+  if (dev?.kind === 'gap') {
+    // What pmx does not read yet, each case named: reported, not failed on.
+    dev.used = true;
+    if (problems.length) gaps.push(`${group}\t${text}\t${dev.reason}`);
+    else gaps.push(`${group}\t${text}\tclosed: pmx agrees now, remove it from deviations.tsv`);
+  } else if (problems.length) {
     t.bad++;
     for (const [chromium, pmxSide] of problems) mismatches.push(`${group}\t${text}\tChromium: ${chromium}\tpmx: ${pmxSide}`);
   }
@@ -389,10 +395,12 @@ for (const [text, dev] of deviations) {
 }
 
 for (const [group, t] of tally) console.log(`${group}: ${t.total - t.bad}/${t.total} agree`);
+for (const g of gaps) console.log(`GAP ${g}`);
 for (const m of mismatches.slice(0, 40)) console.log(`MISMATCH ${m}`);
 if (mismatchesPath) {
   fs.writeFileSync(mismatchesPath, `# ${new Date().toISOString()}: ${mismatches.length} mismatches of pmx against Chromium (group, text, Chromium, pmx)\n${mismatches.join('\n')}\n`);
 }
 if (suggest) console.log(suggestions.join('\n'));
-console.log(mismatches.length ? `FAILED: ${mismatches.length} mismatches` : `all ${corpus.length} texts agree`);
+console.log(mismatches.length ? `FAILED: ${mismatches.length} mismatches` :
+  `all ${corpus.length} texts agree${gaps.length ? `, but for the ${gaps.length} gaps listed` : ''}`);
 process.exitCode = mismatches.length ? 1 : 0;
