@@ -580,6 +580,11 @@ private:
                 v[1] = std::max(v[1], 0.0);
                 v[2] = hue(v[2]);
                 break;
+            case Fn::Color:
+                // Far beyond any gamut already; a larger one would overflow
+                // on its way through the transfer functions and matrices.
+                for (double& x : v) x = std::clamp(x, -1e100, 1e100);
+                break;
             default: break;
         }
     }

@@ -82,7 +82,9 @@ TEST(CssParse, ReadsWhatBrowsersRead) {
         {"color-mix(in srgb, red calc(25%), blue)", rgb(0x4000bf), 1},
         {"color-mix(in srgb, red 0%, blue 0%)", rgb(0x800080), 0},  // half and half, and none of it shows
         {"rgb(-webkit-calc(255) 0 0)", rgb(0xff0000), 1},
-        {"hwb(0 150% 50%)", rgb(0xbfbfbf), 1},      // the grey 150 / 200
+        {"hwb(0 150% 50%)", rgb(0xbfbfbf), 1},             // the grey 150 / 200
+        {"color(srgb 1e308 0.5 0.25)", rgb(0xffffff), 1},  // lighter than white, not clipped to red
+        {"color(srgb -1e400 0.5 0.25)", rgb(0x000000), 1},
         {"hsl(1e400 100% 50%)", rgb(0xff0000), 1},  // a hue beyond a double is 0
         {"hsl(calc(-infinity) 100% 50%)", rgb(0xff0000), 1},
         {"hsl(30 150% 100%)", rgb(0xffffff), 1},                    // lightness clamped to 100%
