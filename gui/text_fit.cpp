@@ -2,16 +2,22 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
+#include <limits>
 
 namespace pm::gui {
 
@@ -93,6 +99,19 @@ void FitTexts(QWidget* window) {
             smaller.setPixelSize(--pixels);
         }
         w->setFont(smaller);
+    }
+}
+
+void ClearFrameTops(QWidget* window) {
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        const QList<QWidget*> inside = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        int highest = std::numeric_limits<int>::max();
+        for (const QWidget* w : inside)
+            if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w))
+                highest = std::min(highest, w->y());
+        const int short_by = group->contentsRect().top() - highest;
+        if (highest == std::numeric_limits<int>::max() || short_by <= 0) continue;
+        for (QWidget* w : inside) w->move(w->x(), w->y() + short_by);
     }
 }
 

@@ -17,4 +17,9 @@ void FitTexts(QWidget* window);
 // what it shows.
 void FitTextsWhenShown(QWidget* window);
 
+// Moves the controls of each group frame of `window` down, together, until
+// no field or list box touches the frame's top edge and title: the frame's
+// margin is the style's and the title font's, not a fixed number of pixels.
+void ClearFrameTops(QWidget* window);
+
 }  // namespace pm::gui

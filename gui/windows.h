@@ -43,7 +43,8 @@ struct Windows {
 Windows& windows();
 
 // The accepted flag of the two small name windows: the caller clears it
-// before showing one of them, OK sets it.
+// before showing one of them, OK sets it. Callers learn the answer from
+// exec(), which says the same.
 bool& AcceptedFlag();
 
 // Places a top-level window so that the top-left corner of its frame (what

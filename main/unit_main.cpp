@@ -38,6 +38,7 @@
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/startup_clock.h"
+#include "gui/text_fit.h"
 #include "gui/window_texts.h"
 #include "output/notations.h"
 #include "pigmenta/version.h"
@@ -219,6 +220,8 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
     // An editable field overrides the key and pastes into itself.
     connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &Tpmx_main::PasteColour);
     pm::gui::ApplyTexts(this);
+    // Fields start below their frame's title, whatever the style draws.
+    pm::gui::ClearFrameTops(this);
     pm::gui::Guarded(this, [&] { FormCreate(); });
 }
 

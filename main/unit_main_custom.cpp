@@ -138,8 +138,7 @@ void Tpmx_main::PB_AddClick() {
         Tpmx_custom* dialog = pm::gui::windows().pmx_custom;
         if (!dialog) return;
         pm::gui::AcceptedFlag() = false;
-        dialog->exec();
-        if (!pm::gui::AcceptedFlag()) return;
+        if (dialog->exec() != QDialog::Accepted) return;
         pm::store::AddColour(pm::gui::StoresForWriting(CustomClock), FromQ(dialog->CC_Name->text()),
                              FromQ(dialog->CC_Desc->text()), LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G),
                              LabelDigits(CC_RgbDec_B));

@@ -18,6 +18,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/text_fit.h"
 #include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "main/unit_tmcustom.h"
@@ -111,6 +112,8 @@ Tpmx_template::Tpmx_template(QWidget* parent)
     connect(BT_Erase, &QToolButton::clicked, this, &Tpmx_template::BT_EraseClick);
     connect(BT_Close, &QPushButton::clicked, this, &Tpmx_template::BT_CloseClick);
     pm::gui::ApplyTexts(this);
+    // Fields start below their frame's title, whatever the style draws.
+    pm::gui::ClearFrameTops(this);
 }
 
 void Tpmx_template::showEvent(QShowEvent* event) {

@@ -78,8 +78,7 @@ bool pm::gui::AskTemplateName(std::string& name) {
     Tpmx_tmcustom* window = windows().pmx_tmcustom;
     if (!window) return false;
     AcceptedFlag() = false;
-    window->exec();
-    if (!AcceptedFlag()) return false;
+    if (window->exec() != QDialog::Accepted) return false;
     name = FromQ(window->TC_Name->text());
     return true;
 }

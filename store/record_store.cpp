@@ -292,9 +292,10 @@ FileLock store_lock(const Location& at, Store store) {
         return FileLock(at.lock(), at.records(store).string(), at.wait);
     } catch (const std::system_error& e) {
         // No database folder: the same report as loading the missing file.
+        const std::string reason = std::strerror(e.code().value());
         if (e.code().value() == ENOENT)
-            throw StoreError("Cannot open file " + at.records(store).string() + ": " + std::strerror(ENOENT));
-        throw StoreError("Cannot create file " + at.lock().string() + ": " + std::strerror(e.code().value()));
+            throw StoreError("Cannot open file " + at.records(store).string() + ": " + reason, reason);
+        throw StoreError("Cannot create file " + at.lock().string() + ": " + reason, reason);
     }
 }
 
@@ -493,11 +494,9 @@ void Empty(const Location& at, Store store) {
     try {
         lock.emplace(at, store);
     } catch (const StoreError& e) {
-        // No database folder to lock or to make the file in. The lock's
-        // message ends in the system's reason.
-        const std::string why = e.what();
-        const auto colon = why.rfind(": ");
-        throw StoreError("Cannot create file " + file.string() + (colon == std::string::npos ? "" : why.substr(colon)));
+        // No database folder to lock or to make the file in: the lock's reason.
+        throw StoreError("Cannot create file " + file.string() + (e.reason().empty() ? "" : ": " + e.reason()),
+                         e.reason());
     }
     // The empty file replaces the old one in one step, so no moment exists in
     // which the store has no file at all.

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "prefs/file_lock.h"
@@ -34,7 +35,14 @@ inline constexpr std::size_t kDescriptionLimit = 200;
 // A file that cannot be opened, read or created; the message names the file.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `reason` is the system's word for the failure, when there is one, so a
+    // caller that reports the error otherwise keeps it without reading `what`.
+    explicit StoreError(const std::string& what, std::string reason = {})
+        : std::runtime_error(what), reason_(std::move(reason)) {}
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // Replace or delete at a position the file no longer has: nothing is written.

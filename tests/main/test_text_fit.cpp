@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -310,6 +311,28 @@ TEST_F(TextFit, BuiltTextsAreTheTablesEnglish) {
         ++compared;
     }
     EXPECT_GT(compared, 150);
+}
+
+// A field or list box in a group frame keeps the frame's margin below its
+// top edge and title, in every shipped language.
+TEST_F(TextFit, FieldsKeepClearOfTheirFrameTop) {
+    const auto& w = pm::gui::windows();
+    for (int language = 1; language <= 4; ++language) {
+        w.pmx_main->Language(language);
+        int fields = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (QGroupBox* group : top->findChildren<QGroupBox*>()) {
+                const int clear = group->contentsRect().top();
+                for (QWidget* field : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!qobject_cast<QComboBox*>(field) && !qobject_cast<QLineEdit*>(field)) continue;
+                    ++fields;
+                    EXPECT_GE(field->y(), clear) << "language " << language << ": " << top->objectName().toStdString()
+                                                 << "/" << field->objectName().toStdString();
+                }
+            }
+        }
+        EXPECT_GT(fields, 5);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +99,21 @@ TEST(SplitLines, EveryBreakEndsALineAndTheLastMakesNoRecord) {
         {"a\r\r\n", {"a", ""}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitLines(c.content), c.lines) << testing::PrintToString(c.content);
+}
+
+// Without a database folder nothing can be locked or made: the error says the
+// file and carries the system's reason on its own, for whoever reports it.
+TEST_F(Stores, AStoreErrorCarriesTheSystemsReason) {
+    fs::remove_all(at.dir / "database");
+    const std::string reason = std::strerror(ENOENT);
+    try {
+        Empty(at, Store::Colors);
+        ADD_FAILURE() << "emptied without a database folder";
+    } catch (const pm::store::StoreError& e) {
+        EXPECT_EQ(e.reason(), reason);
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + colours().string() + ": " + reason);
+    }
+    EXPECT_FALSE(fs::exists(at.dir / "database"));
 }
 
 TEST_F(Stores, FreshStoreAddEraseAddReindex) {
