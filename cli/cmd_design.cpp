@@ -34,7 +34,7 @@ void print(Call& call, const std::vector<css::Colour>& colours) {
         out += '[';
         for (std::size_t i = 0; i < colours.size(); ++i) {
             if (i) out += ',';
-            AppendFormsJson(out, css::ToRgb8(colours[i]), colours[i].missing[3] ? 1 : colours[i].alpha);
+            AppendFormsJson(out, css::ToRgb8(colours[i]), colours[i].missing[3] ? 0 : colours[i].alpha);
         }
         out += "]\n";
     } else {

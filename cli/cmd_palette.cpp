@@ -33,7 +33,9 @@ int RunColorsImport(Call& call) {
     const Folders folders = call.folders();
     PrepareForWrite(folders);
     store::AddColours(StoreLocation(folders), read.colours);
-    if (read.skipped > 0) call.out << ImportSummary(read.colours.size(), read.skipped) << '\n';
+    if (const std::string summary = ImportSummary(read.colours.size(), read.skipped, read.translucent);
+        !summary.empty())
+        call.out << summary << '\n';
     return kOk;
 }
 

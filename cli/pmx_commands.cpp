@@ -97,7 +97,8 @@ const std::vector<Command>& Commands() {
         {"colors import", "FILE", 1, 1,
          "Adds every colour of a palette file (GIMP, ASE, JSON, CSS custom properties or one CSS colour text a "
          "line, optionally followed by a name) as a new custom colour, all or none. Custom properties that are "
-         "not colours are skipped and counted. Reads at most 64 MiB, and only a file or a pipe.",
+         "not colours are skipped and counted; an alpha below 1 is dropped and counted. Reads at most 64 MiB, and "
+         "only a file or a pipe.",
          "pmx colors import swatches.ase", {}, false, RunColorsImport},
         {"css", "TEXT", 0, kAny,
          "Writes a CSS colour text (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), "

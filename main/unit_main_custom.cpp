@@ -243,10 +243,11 @@ void Tpmx_main::PB_ImportClick() {
         // The whole file in one locked store operation.
         pm::store::AddColours(pm::gui::StoresForWriting(CustomClock), read.colours);
         FillCustom();
-        if (read.skipped > 0)
-            pm::gui::seams().messages->Show(
-                this, pm::gui::MsgIcon::Information, ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)),
-                ToQ(pm::ImportSummary(read.colours.size(), read.skipped)), pm::gui::MsgButtons::Ok);
+        if (const std::string summary = pm::ImportSummary(read.colours.size(), read.skipped, read.translucent);
+            !summary.empty())
+            pm::gui::seams().messages->Show(this, pm::gui::MsgIcon::Information,
+                                            ToQ(pm::MessageTexts().Get(pm::kImportCaptionKey)), ToQ(summary),
+                                            pm::gui::MsgButtons::Ok);
     });
 }
 

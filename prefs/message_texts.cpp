@@ -38,6 +38,7 @@ const std::vector<MessageKey>& MessageKeys() {
         {kAllFilesKey, "All Files"},
         {kReplaceFileKey, "%s already exists. Do you want to replace it?"},
         {kImportSkippedKey, "%1 colours added, %2 properties that are not colours skipped"},
+        {kImportOpaqueKey, "Transparency dropped from %1 colours: custom colours are opaque"},
         {kNoPortalKey, "No colour portal answered."},
         {kEmptySlotKey, "The template slot is empty: nothing was copied."},
         {kPickerActiveKey, "Color Picker: Active"},
@@ -80,11 +81,20 @@ TMessageTexts& MessageTexts() {
     return texts;
 }
 
-std::string ImportSummary(std::size_t added, std::size_t skipped) {
-    std::string text = MessageTexts().Get(kImportSkippedKey);
-    for (const auto& [mark, number] : {std::pair{"%1", added}, std::pair{"%2", skipped}}) {
-        const std::size_t at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
+std::string ImportSummary(std::size_t added, std::size_t skipped, std::size_t translucent) {
+    const auto filled = [](std::string_view key, std::initializer_list<std::pair<const char*, std::size_t>> numbers) {
+        std::string text = MessageTexts().Get(key);
+        for (const auto& [mark, number] : numbers) {
+            const std::size_t at = text.find(mark);
+            if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
+        }
+        return text;
+    };
+    std::string text;
+    if (skipped > 0) text = filled(kImportSkippedKey, {{"%1", added}, {"%2", skipped}});
+    if (translucent > 0) {
+        if (!text.empty()) text += '\n';
+        text += filled(kImportOpaqueKey, {{"%1", translucent}});
     }
     return text;
 }

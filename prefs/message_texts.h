@@ -49,6 +49,8 @@ inline constexpr std::string_view kReplaceFileKey = "line-13-09";
 // After an import that skipped custom properties: "%1" is the number of
 // colours added, "%2" the number skipped.
 inline constexpr std::string_view kImportSkippedKey = "line-13-10";
+// After an import of colours with transparency: "%1" is their number.
+inline constexpr std::string_view kImportOpaqueKey = "line-13-11";
 
 // Normal vision, then protanopia, deuteranopia, tritanopia and achromatopsia,
 // in the order of vision::kTypes: the picker's loupe choice, the Contrast
@@ -74,7 +76,10 @@ private:
 // The process-wide table.
 TMessageTexts& MessageTexts();
 
-// The text of kImportSkippedKey from the process-wide table with its numbers.
-std::string ImportSummary(std::size_t added, std::size_t skipped);
+// The summary of an import from the process-wide table: the text of
+// kImportSkippedKey when properties were skipped, that of kImportOpaqueKey
+// (on a line of its own) when colours lost their transparency, with their
+// numbers; empty when there is nothing to say.
+std::string ImportSummary(std::size_t added, std::size_t skipped, std::size_t translucent = 0);
 
 }  // namespace pm

@@ -204,7 +204,18 @@ std::string three(int v) {
 struct Entry {
     std::string name, description;
     css::Rgb8 rgb;
+    bool translucent = false;  // its alpha below 1 was dropped
 };
+
+// A CSS colour text into `e`: custom colours are opaque, so an alpha below 1
+// is dropped, and noted.
+bool parse_colour(std::string_view text, Entry& e, std::string* reason = nullptr) {
+    css::Colour c;
+    if (!css::ParseColour(text, c, reason)) return false;
+    e.rgb = css::ToRgb8(c);
+    e.translucent = c.missing[3] || c.alpha < 1;  // a missing alpha is 0
+    return true;
+}
 
 Imported finish(const std::vector<Entry>& entries, std::size_t skipped = 0) {
     if (entries.empty() && skipped > 0)
@@ -212,6 +223,8 @@ Imported finish(const std::vector<Entry>& entries, std::size_t skipped = 0) {
     if (entries.empty()) refuse("no colours in the file");
     Imported out;
     out.skipped = skipped;
+    out.translucent = static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.translucent; }));
     out.colours.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
@@ -496,7 +509,7 @@ std::vector<Entry> read_json(std::string_view content) {
                                  static_cast<std::uint8_t>(std::lround(v[2]))};
                         have = true;
                     } else if (key == "hex" && is_string && !have) {
-                        if (!css::Parse(j.string(), e.rgb)) j.bad();
+                        if (!parse_colour(j.string(), e)) j.bad();
                         have = true;
                     } else {
                         j.skip();
@@ -600,7 +613,7 @@ Imported read_css(const std::vector<Declaration>& declarations) {
         Entry e;
         e.name = std::string(trim(text.substr(2, colon - 2)));
         e.description = d.comment;
-        if (css::Parse(without_important(trim(text.substr(colon + 1))), e.rgb))
+        if (parse_colour(without_important(trim(text.substr(colon + 1))), e))
             out.push_back(std::move(e));
         else
             ++skipped;
@@ -618,7 +631,7 @@ std::vector<Entry> read_list(const std::vector<std::string_view>& lines) {
         const std::size_t end = css::LeadingColourLength(line);
         Entry e;
         std::string reason;
-        if (!css::Parse(line.substr(0, end), e.rgb, &reason))
+        if (!parse_colour(line.substr(0, end), e, &reason))
             refuse("line " + std::to_string(n + 1) + " is not a colour: " + reason);
         e.name = std::string(trim(line.substr(end)));
         out.push_back(std::move(e));

@@ -52,11 +52,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What Read found: the colours, and how many CSS custom properties it
-// skipped because their value is not a colour.
+// What Read found: the colours, how many CSS custom properties it skipped
+// because their value is not a colour, and how many colours had an alpha
+// below 1, which a custom colour does not keep.
 struct Imported {
     std::vector<store::NewColour> colours;
     std::size_t skipped = 0;
+    std::size_t translucent = 0;
 };
 
 // Reads a palette file, its format told from the content: a GIMP palette,

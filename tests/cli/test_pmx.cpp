@@ -880,6 +880,20 @@ TEST_F(PmxStores, ColorsImportSaysHowManyPropertiesItSkipped) {
     EXPECT_EQ(run({"colors", "import", (dir / "plain.css").string()}).out, "");
 }
 
+TEST_F(PmxStores, ColorsImportSaysOnceThatTransparencyIsDropped) {
+    spit(dir / "glass.txt", "#ff000080 Glass\nrgb(0 0 255 / 0.25) Sea\n#00ff00 Grass\n");
+    const auto r = run({"colors", "import", (dir / "glass.txt").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Transparency dropped from 2 colours: custom colours are opaque\n");
+    spit(dir / "both.css", "--a: #ff000080; --b: 4px; --c: blue;");
+    EXPECT_EQ(run({"colors", "import", (dir / "both.css").string()}).out,
+              "2 colours added, 1 properties that are not colours skipped\n"
+              "Transparency dropped from 1 colours: custom colours are opaque\n");
+    const auto added = pm::store::LoadColours({dir, {}});
+    ASSERT_EQ(added.size(), 5u);
+    EXPECT_EQ(added[0].name + added[0].r + added[0].g + added[0].b, "Glass255000000");
+}
+
 // The colours themselves are checked against the reference in vision_oracle.
 TEST(PmxVision, FourLinesJsonBatchAndSeverity) {
     const auto r = pmx({"vision", "#3366cc"});

@@ -306,6 +306,28 @@ TEST(PaletteImport, PlainListsAndNameCleaning) {
     EXPECT_EQ(json[0].r + json[0].g + json[0].b, "170187204");
 }
 
+// Custom colours are opaque: an alpha below 1 is dropped from the colour
+// and counted, whatever the format says it with.
+TEST(PaletteImport, CountsTheColoursWhoseTransparencyIsDropped) {
+    const struct {
+        const char* content;
+        std::size_t colours, translucent;
+    } cases[] = {
+        {"#ff000080 Half red\nrgb(0 0 255 / 0.5) Blue\n#00ff00 Green\nrgb(1 2 3 / 1)\n#abcd", 5, 3},
+        {":root { --a: #ff000080; --b: hsl(0 100% 50% / 50%); --c: red; --d: 4px }", 3, 2},
+        {R"([{"name": "a", "hex": "#11223344"}, {"name": "b", "hex": "#112233"}])", 2, 1},
+        {"#ff8000 Orange\n", 1, 0},
+    };
+    for (const auto& c : cases) {
+        const auto got = pm::palette::Read(c.content);
+        EXPECT_EQ(got.colours.size(), c.colours) << c.content;
+        EXPECT_EQ(got.translucent, c.translucent) << c.content;
+    }
+    const auto half = pm::palette::Read("#ff000080 Half red\n").colours;
+    ASSERT_EQ(half.size(), 1u);
+    EXPECT_EQ(half[0].r + half[0].g + half[0].b, "255000000");
+}
+
 TEST(PaletteImport, RefusesWhatIsNotAPalette) {
     const std::string cases[] = {
         "",
