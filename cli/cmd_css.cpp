@@ -85,10 +85,10 @@ ColourInput CssOperand(const Call& call, std::size_t first) {
 }
 
 css::Colour CssExact(std::string_view text) {
-    css::Rgb8 colour;
+    css::Colour colour;
     std::string reason;
-    if (!css::Parse(text, colour, &reason)) throw Failure("bad colour: " + reason);
-    return css::FromRgb8(colour);
+    if (!css::ParseColour(text, colour, &reason)) throw Failure("bad colour: " + reason);
+    return colour;
 }
 
 void AppendFormsJson(std::string& out, css::Rgb8 colour, double alpha) {

@@ -187,6 +187,21 @@ TEST(CssColour, FormsKeepAnAlphaBelowOne) {
     }
 }
 
+// Every 8-bit alpha printed in every form reads back to itself.
+TEST(CssColour, PrintedAlphaReadsBack) {
+    for (const Rgb8 c : {rgb(0x0080ff), rgb(0x000000), rgb(0xfafbfc)}) {
+        for (int k = 0; k < 255; ++k) {
+            const pm::css::Forms forms = pm::css::FormsOf(c, k / 255.0);
+            for (std::size_t i = 0; i < 8; ++i) {
+                pm::css::Colour back;
+                ASSERT_TRUE(pm::css::ParseColour(forms[i], back)) << forms[i];
+                EXPECT_EQ(std::lround(back.alpha * 255), k) << forms[i];
+                EXPECT_EQ(pm::css::ToRgb8(back), c) << forms[i];
+            }
+        }
+    }
+}
+
 TEST(CssColour, NumbersHaveALeadingDigitNoExponentAndNoNegativeZero) {
     for (int v = 0; v < 256; v += 3) {
         const auto forms = pm::css::FormsOf({static_cast<std::uint8_t>(v), 1, static_cast<std::uint8_t>(255 - v)});
