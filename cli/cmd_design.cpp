@@ -61,7 +61,8 @@ int RunSteps(Call& call) {
         const auto s = css::InterpolationSpace(lower(it->second));
         if (!s)
             throw UsageError(
-                "--in takes srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, "
+                "--in takes srgb, srgb-linear, display-p3, display-p3-linear, a98-rgb, prophoto-rgb, rec2020, lab, "
+                "oklab, "
                 "xyz, xyz-d50, xyz-d65, hsl, hwb, lch or oklch, not '" +
                 ShownInput(it->second) + "'");
         space = *s;

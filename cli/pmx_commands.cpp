@@ -112,7 +112,7 @@ const std::vector<Command>& Commands() {
          "Writes the N colours (2 to 256) from CSS colour A to B at equal steps of CSS's interpolation in a space "
          "(default oklab), gamut-mapped to sRGB, one #rrggbb a line.",
          "pmx steps '#ff8000' navy 5 --in oklch --hue longer",
-         {{"--in", "SPACE", "interpolate in srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, "
+         {{"--in", "SPACE", "interpolate in srgb, srgb-linear, display-p3, display-p3-linear, a98-rgb, prophoto-rgb, rec2020, lab, oklab, "
                             "xyz, xyz-d50, xyz-d65, hsl, hwb, lch or oklch"},
           {"--hue", "METHOD", "the hue arc of a polar space: shorter (default), longer, increasing or decreasing"},
           {"--css", "", "write a linear-gradient() from A to B in the space and, on the next line, the steps as a "

@@ -414,9 +414,11 @@ private:
                             (k >= list.size() ? std::string("nothing") : quoted(list[k].at)));
             const std::optional<Space> s = ColorFunctionSpace(lower(t_[list[k].at].value));
             if (!s)
-                return fail(where() + "unknown color space " + quoted(list[k].at) +
-                            " (expected srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or "
-                            "xyz-d65)");
+                return fail(
+                    where() + "unknown color space " + quoted(list[k].at) +
+                    " (expected srgb, srgb-linear, display-p3, display-p3-linear, a98-rgb, prophoto-rgb, rec2020, xyz, "
+                    "xyz-d50 or "
+                    "xyz-d65)");
             space = *s;
             ++k;
         }

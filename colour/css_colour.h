@@ -21,7 +21,7 @@ struct ParseOptions {
 // Color 4 and 5): hex with 3, 4, 6 or 8 digits; the named colours and
 // transparent; rgb(), rgba(), hsl() and hsla() in the comma and the space
 // syntax; hwb(), lab(), lch(), oklab(), oklch(); color() with srgb,
-// srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 and
+// srgb-linear, display-p3, display-p3-linear, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 and
 // xyz-d65; color-mix(); relative colours (rgb(from C r g b) ... and
 // color(from C SPACE ...)); light-dark(); CSS math (calc() and the others)
 // wherever a number, percentage or angle stands, with channel keywords in

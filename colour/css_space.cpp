@@ -226,6 +226,7 @@ V3 to_parent(Space s, const V3& v) {
         case Space::Srgb: return each<srgb_to_linear>(v);
         case Space::SrgbLinear: return mul(kLinSrgbToXyz, v);
         case Space::DisplayP3: return mul(kLinP3ToXyz, each<srgb_to_linear>(v));
+        case Space::DisplayP3Linear: return mul(kLinP3ToXyz, v);
         case Space::A98Rgb: return mul(kLinA98ToXyz, each<a98_to_linear>(v));
         case Space::ProphotoRgb: return mul(kLinProphotoToXyzD50, each<prophoto_to_linear>(v));
         case Space::Rec2020: return mul(kLin2020ToXyz, each<rec2020_to_linear>(v));
@@ -247,6 +248,7 @@ V3 from_parent(Space s, const V3& v) {
         case Space::Srgb: return each<srgb_from_linear>(v);
         case Space::SrgbLinear: return mul(kXyzToLinSrgb, v);
         case Space::DisplayP3: return each<srgb_from_linear>(mul(kXyzToLinP3, v));
+        case Space::DisplayP3Linear: return mul(kXyzToLinP3, v);
         case Space::A98Rgb: return each<a98_from_linear>(mul(kXyzToLinA98, v));
         case Space::ProphotoRgb: return each<prophoto_from_linear>(mul(kXyzD50ToLinProphoto, v));
         case Space::Rec2020: return each<rec2020_from_linear>(mul(kXyzToLin2020, v));
@@ -314,6 +316,7 @@ constexpr std::array<SpaceInfo, kSpaceCount> kSpaces{{
     {Space::Srgb, "srgb", false, -1, {"r", "g", "b"}, {1, 1, 1}, {4, 4, 4}},
     {Space::SrgbLinear, "srgb-linear", false, -1, {"r", "g", "b"}, {1, 1, 1}, {5, 5, 5}},
     {Space::DisplayP3, "display-p3", false, -1, {"r", "g", "b"}, {1, 1, 1}, {4, 4, 4}},
+    {Space::DisplayP3Linear, "display-p3-linear", false, -1, {"r", "g", "b"}, {1, 1, 1}, {5, 5, 5}},
     {Space::A98Rgb, "a98-rgb", false, -1, {"r", "g", "b"}, {1, 1, 1}, {4, 4, 4}},
     {Space::ProphotoRgb, "prophoto-rgb", false, -1, {"r", "g", "b"}, {1, 1, 1}, {4, 4, 4}},
     {Space::Rec2020, "rec2020", false, -1, {"r", "g", "b"}, {1, 1, 1}, {4, 4, 4}},

@@ -21,6 +21,7 @@ enum class Space {
     Srgb,
     SrgbLinear,
     DisplayP3,
+    DisplayP3Linear,
     A98Rgb,
     ProphotoRgb,
     Rec2020,
@@ -33,7 +34,7 @@ enum class Space {
     Oklab,
     Oklch
 };
-inline constexpr std::size_t kSpaceCount = 14;
+inline constexpr std::size_t kSpaceCount = 15;
 
 struct SpaceInfo {
     Space space;
@@ -50,7 +51,7 @@ const SpaceInfo& Info(Space s);
 const std::array<SpaceInfo, kSpaceCount>& Spaces();
 
 // color() and "in SPACE" names, lower case; "xyz" is XyzD65. Empty when unknown.
-std::optional<Space> ColorFunctionSpace(std::string_view lower);  // the 9+1 names color() takes
+std::optional<Space> ColorFunctionSpace(std::string_view lower);  // the 10+1 names color() takes
 std::optional<Space> InterpolationSpace(std::string_view lower);  // every name color-mix() takes
 
 // A colour in a space, with CSS's missing ("none") components; c[] in the

@@ -43,6 +43,9 @@ constexpr Known kKnown[] = {
     {Space::DisplayP3,
      {0.93611793468877003, 0.52901786030138409, 0.19872978224792903},
      {0.35755482897820667, 0.77265306055169858, 0.60087089109349245}},
+    {Space::DisplayP3Linear,
+     {0.86078541693691690, 0.24188938260001197, 0.032710378469809523},
+     {0.10503888830744673, 0.55850887378808822, 0.31956422349377811}},
     {Space::A98Rgb,
      {0.89140846731029255, 0.49801672975478817, 0.11674697361972577},
      {0.44281137526433012, 0.77911854574633543, 0.59242592341735556}},
@@ -139,9 +142,16 @@ TEST(CssSpace, GreysHaveAMissingHueAndMissingComponentsCountAsZero) {
 
 TEST(CssSpace, NamesColorAndInterpolationSpaces) {
     const std::pair<const char*, Space> color_fn[] = {
-        {"srgb", Space::Srgb},      {"srgb-linear", Space::SrgbLinear},   {"display-p3", Space::DisplayP3},
-        {"a98-rgb", Space::A98Rgb}, {"prophoto-rgb", Space::ProphotoRgb}, {"rec2020", Space::Rec2020},
-        {"xyz", Space::XyzD65},     {"xyz-d50", Space::XyzD50},           {"xyz-d65", Space::XyzD65},
+        {"srgb", Space::Srgb},
+        {"srgb-linear", Space::SrgbLinear},
+        {"display-p3", Space::DisplayP3},
+        {"a98-rgb", Space::A98Rgb},
+        {"prophoto-rgb", Space::ProphotoRgb},
+        {"rec2020", Space::Rec2020},
+        {"xyz", Space::XyzD65},
+        {"xyz-d50", Space::XyzD50},
+        {"xyz-d65", Space::XyzD65},
+        {"display-p3-linear", Space::DisplayP3Linear},
     };
     for (const auto& [name, space] : color_fn) {
         EXPECT_EQ(pm::css::ColorFunctionSpace(name), space) << name;
