@@ -646,7 +646,14 @@ bool Parse(std::string_view text, Rgb8& out, std::string* error, const ParseOpti
 }
 
 bool ParseLenient(std::string_view text, Rgb8& out, std::string* error, const ParseOptions& options) {
-    if (Parse(text, out, error, options)) return true;
+    Colour c;
+    if (!ParseColourLenient(text, c, error, options)) return false;
+    out = ToRgb8(c);
+    return true;
+}
+
+bool ParseColourLenient(std::string_view text, Colour& out, std::string* error, const ParseOptions& options) {
+    if (ParseColour(text, out, error, options)) return true;
     std::size_t b = 0, e = text.size();
     while (b < e && is_blank(text[b])) ++b;
     while (e > b && is_blank(text[e - 1])) --e;
@@ -654,7 +661,7 @@ bool ParseLenient(std::string_view text, Rgb8& out, std::string* error, const Pa
     if (core.size() != 3 && core.size() != 4 && core.size() != 6 && core.size() != 8) return false;
     for (char c : core)
         if (hex_value(c) < 0) return false;
-    return Parse("#" + std::string(core), out, nullptr);
+    return ParseColour("#" + std::string(core), out, nullptr, options);
 }
 
 }  // namespace pm::css

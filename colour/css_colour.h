@@ -47,6 +47,9 @@ bool Parse(std::string_view text, Rgb8& out, std::string* error = nullptr, const
 // hexadecimal digits, reads it as hex without the "#", as a pasted field
 // value often comes. The error is that of Parse.
 bool ParseLenient(std::string_view text, Rgb8& out, std::string* error = nullptr, const ParseOptions& options = {});
+// The same, keeping the exact colour and its alpha as ParseColour does.
+bool ParseColourLenient(std::string_view text, Colour& out, std::string* error = nullptr,
+                        const ParseOptions& options = {});
 
 // The length of the first CSS value at the start of `text`, blanks and
 // comments before it included: a function with all it nests, a hex colour

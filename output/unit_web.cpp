@@ -167,15 +167,21 @@ void Tpmx_web::WB_CopyClick(int row) {
 void Tpmx_web::WB_UseClick() {
     pm::gui::MainWindowLink* main = pm::gui::MainWindow();
     if (!main) return;
-    pm::css::Rgb8 c;
+    pm::css::Colour colour;
     std::string reason;
     pm::css::ParseOptions options;
     options.dark = WB_Dark->isChecked();
-    if (!pm::css::ParseLenient(pm::gui::FromQ(WB_Paste->text()), c, &reason, options)) {
+    if (!pm::css::ParseColourLenient(pm::gui::FromQ(WB_Paste->text()), colour, &reason, options)) {
         WB_Status->setText(ToQ(pm::MessageTexts().Get("dialog-30")) + QStringLiteral(": ") + ToQ(reason));
         return;
     }
-    WB_Status->clear();
+    // The current colour is opaque: a colour with transparency is used as if
+    // over nothing, and the window says so.
+    if (colour.missing[3] || colour.alpha < 1)
+        WB_Status->setText(ToQ(pm::MessageTexts().Get(pm::kWebOpaqueKey)));
+    else
+        WB_Status->clear();
+    const pm::css::Rgb8 c = pm::css::ToRgb8(colour);
     pm::gui::Guarded(this, [&] { main->UseRgb(c.r, c.g, c.b); });
 }
 

@@ -39,6 +39,7 @@ const std::vector<MessageKey>& MessageKeys() {
         {kReplaceFileKey, "%s already exists. Do you want to replace it?"},
         {kImportSkippedKey, "%1 colours added, %2 properties that are not colours skipped"},
         {kImportOpaqueKey, "Transparency dropped from %1 colours: custom colours are opaque"},
+        {kWebOpaqueKey, "Transparency dropped: the current color is opaque"},
         {kNoPortalKey, "No colour portal answered."},
         {kEmptySlotKey, "The template slot is empty: nothing was copied."},
         {kPickerActiveKey, "Color Picker: Active"},

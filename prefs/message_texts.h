@@ -51,6 +51,8 @@ inline constexpr std::string_view kReplaceFileKey = "line-13-09";
 inline constexpr std::string_view kImportSkippedKey = "line-13-10";
 // After an import of colours with transparency: "%1" is their number.
 inline constexpr std::string_view kImportOpaqueKey = "line-13-11";
+// The Web Colors window, when the colour it made current had transparency.
+inline constexpr std::string_view kWebOpaqueKey = "line-10-21";
 
 // Normal vision, then protanopia, deuteranopia, tritanopia and achromatopsia,
 // in the order of vision::kTypes: the picker's loupe choice, the Contrast

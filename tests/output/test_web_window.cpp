@@ -107,13 +107,20 @@ TEST_F(WebWindow, CtrlVOnTheMainWindowTakesTheClipboardAsAnyColour) {
 TEST_F(WebWindow, PastedTextBecomesTheCurrentColourAsAnRgbEntry) {
     web.ShowBeside();
     main.CE_Format->setCurrentIndex(0);  // RGB [dec] panel
-    const std::pair<QString, pm::css::Rgb8> cases[] = {
-        {QStringLiteral("rebeccapurple"), {102, 51, 153}},
-        {QStringLiteral("  FF8000 "), {255, 128, 0}},  // hex without #
-        {QStringLiteral("hsl(120deg 100% 25% / 0.5)"), {0, 128, 0}},
-        {QStringLiteral("oklch(0.7 0.4 30)"), {}},  // gamut mapped as the core maps it
+    // A colour with transparency is used as if over nothing, and the window says so.
+    const QString opaque = QStringLiteral("Transparency dropped: the current color is opaque");
+    const struct {
+        QString text;
+        pm::css::Rgb8 want;
+        QString status;
+    } cases[] = {
+        {QStringLiteral("rebeccapurple"), {102, 51, 153}, {}},
+        {QStringLiteral("  FF8000 "), {255, 128, 0}, {}},  // hex without #
+        {QStringLiteral("3366cc80"), {51, 102, 204}, opaque},
+        {QStringLiteral("hsl(120deg 100% 25% / 0.5)"), {0, 128, 0}, opaque},
+        {QStringLiteral("oklch(0.7 0.4 30)"), {}, {}},  // gamut mapped as the core maps it
     };
-    for (auto [text, want] : cases) {
+    for (auto [text, want, status] : cases) {
         if (want == pm::css::Rgb8{}) {
             ASSERT_TRUE(pm::css::Parse(pm::gui::FromQ(text), want));
         }
@@ -122,7 +129,7 @@ TEST_F(WebWindow, PastedTextBecomesTheCurrentColourAsAnRgbEntry) {
         EXPECT_EQ(main.ConversionLists[0], rgb) << text.toStdString();
         EXPECT_EQ(main.CE_Rgb_R->Value(), want.r) << text.toStdString();
         EXPECT_EQ(Shown(), FormsOf(want));
-        EXPECT_EQ(web.WB_Status->text(), QString());
+        EXPECT_EQ(web.WB_Status->text(), status) << text.toStdString();
     }
     // Enter in the field does the same as the button.
     web.WB_Paste->setText(QStringLiteral("#010203"));
