@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "prefs/text_codec.h"
+
 namespace pm::css {
 
 namespace {
@@ -29,24 +31,6 @@ bool is_name_start(char c) {
 }
 bool is_name(char c) { return is_name_start(c) || is_digit(c) || c == '-'; }
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 class Tokenizer {
 public:
@@ -96,7 +80,7 @@ private:
     // After the backslash: one escaped code point into `out`.
     void read_escape(std::string& out) {
         if (!has(i_)) {
-            append_utf8(out, kReplacement);
+            AppendUtf8(out, kReplacement);
             return;
         }
         if (is_hex(s_[i_])) {
@@ -108,7 +92,7 @@ private:
                 ++i_;
             }
             if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
-            append_utf8(out, cp);
+            AppendUtf8(out, cp);
             return;
         }
         // The escaped character as it stands, a whole UTF-8 sequence.
@@ -119,7 +103,7 @@ private:
     void read_name(std::string& out) {
         for (;;) {
             if (has(i_) && s_[i_] == '\0') {
-                append_utf8(out, kReplacement);
+                AppendUtf8(out, kReplacement);
                 ++i_;
             } else if (has(i_) && is_name(s_[i_])) {
                 out += s_[i_++];

@@ -11,6 +11,9 @@ namespace pm {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// One code point (at most U+10FFFF) as UTF-8 at the end of `out`.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Input as an error message may quote it, and the one rule for any stored or
 // typed text that reaches a terminal: control characters (C0, DEL, and the
 // C1 controls U+0080..U+009F) and bytes that are not valid UTF-8 become \xNN
