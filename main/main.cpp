@@ -4,6 +4,7 @@
 
 #include "gui/app_paths.h"
 #include "gui/focus_style.h"
+#include "gui/font_warmup.h"
 #include "gui/qt_font.h"
 #include "gui/startup_clock.h"
 #include "gui/windows.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     pm::gui::StartupMark("main");
+    pm::gui::FontWarmUp fonts;
     QApplication app(argc, argv);
     pm::gui::StartupMark("application");
     QApplication::setApplicationName(QStringLiteral("Pigmenta"));
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     // it shows no main window, so it neither claims nor hands over the instance.
     if (!pickOnly && !instance.Claim()) return 0;
     pm::gui::StartupMark("instance");
+    fonts.Wait();
     QApplication::setFont(pm::gui::ProgramFont());
     pm::gui::InstallFocusFrameStyle();
     pm::gui::StartupMark("style");

@@ -9,7 +9,7 @@ source scripts/lib/packages.sh
 
 ensure_packages \
   build-essential cmake pkg-config ccache \
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libqt6svg6 qt6-svg-dev \
+  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libqt6svg6 qt6-svg-dev libfontconfig-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libx11-dev libxcb1-dev \
   libcli11-dev \
