@@ -13,8 +13,17 @@
 #include "main/single_instance.h"
 #include "main/unit_main.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
     pm::gui::StartupMark("main");
+#ifdef __GLIBC__
+    // One heap for every thread: the few threads here seldom allocate at once,
+    // and an arena each keeps a quarter of a megabyte more resident.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     pm::gui::FontWarmUp fonts;
     QApplication app(argc, argv);
     pm::gui::StartupMark("application");
