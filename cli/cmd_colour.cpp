@@ -9,9 +9,9 @@
 #include "cli/json.h"
 #include "cli/pmx_command.h"
 #include "colour/number_text.h"
+#include "io/text_codec.h"
 #include "output/TTemplate.h"
 #include "output/notations.h"
-#include "prefs/text_codec.h"
 
 namespace pm::cli {
 

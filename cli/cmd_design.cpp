@@ -8,7 +8,7 @@
 
 #include "cli/pmx_command.h"
 #include "colour/css_scheme.h"
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::cli {
 

@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "cli/pmx_command.h"
-#include "prefs/atomic_file.h"
+#include "io/atomic_file.h"
+#include "io/text_codec.h"
 #include "prefs/message_texts.h"
-#include "prefs/text_codec.h"
 #include "store/palette.h"
 #include "store/record_store.h"
 

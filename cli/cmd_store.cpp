@@ -5,7 +5,7 @@
 
 #include "cli/json.h"
 #include "cli/pmx_command.h"
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 #include "store/record_store.h"
 
 namespace pm::cli {

@@ -7,7 +7,7 @@
 #include "cli/line_batch.h"
 #include "cli/pmx_command.h"
 #include "colour/vision.h"
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 #include "store/palette.h"
 #include "store/record_store.h"
 

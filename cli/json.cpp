@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::cli {
 

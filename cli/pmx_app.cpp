@@ -13,9 +13,9 @@
 #include "cli/fd_stream.h"
 #include "colour/colour_input.h"
 #include "colour/css_scheme.h"
+#include "io/ini_file.h"
+#include "io/text_codec.h"
 #include "pigmenta/version.h"
-#include "prefs/ini_file.h"
-#include "prefs/text_codec.h"
 
 namespace pm::cli {
 

@@ -14,7 +14,7 @@
 
 #include "colour/colour_input.h"
 #include "colour/css_colour.h"
-#include "prefs/user_folders.h"
+#include "io/user_folders.h"
 
 namespace pm::cli {
 
@@ -53,7 +53,7 @@ struct Call {
 
     bool has(std::string_view option) const { return options.find(option) != options.end(); }
     // Prints "pmx: MESSAGE" and returns kFailed. Quote user input through
-    // ShownInput (prefs/text_codec.h); the line is escaped again anyway.
+    // ShownInput (io/text_codec.h); the line is escaped again anyway.
     int fail(std::string_view message);
     // Prints "pmx: MESSAGE (see pmx COMMAND --help)" and returns kUsage.
     int usage(std::string_view message);

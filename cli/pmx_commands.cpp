@@ -11,7 +11,7 @@
 // - json true adds --json: print one JSON document (cli/json.h) when call.json.
 // - Status: return kOk; throw Failure (or any std::exception: store errors)
 //   for 1, UsageError for 2, or return call.fail(...) / call.usage(...). Quote
-//   input through ShownInput (prefs/text_codec.h). Print only to call.out:
+//   input through ShownInput (io/text_codec.h). Print only to call.out:
 //   write and read errors are checked after the run function returns.
 // - Help (pmx --help, pmx help words, pmx words --help) and completion come
 //   from the row; describe the command in docs/man/pmx.1.in too (a test checks).

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "colour/number_text.h"
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm {
 

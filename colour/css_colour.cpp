@@ -15,7 +15,7 @@
 #include "colour/css_names.h"
 #include "colour/css_space.h"
 #include "colour/css_tokens.h"
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::css {
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <optional>
 
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::css {
 

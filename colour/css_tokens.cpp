@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::css {
 

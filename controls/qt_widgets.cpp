@@ -17,7 +17,7 @@
 #include <string>
 
 #include "colour/icon_ink.h"
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::gui {
 

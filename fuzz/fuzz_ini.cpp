@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 #include "store/palette.h"
 #include "store/record_store.h"
 

@@ -1,4 +1,4 @@
-// Every file path is built from the program's folders (prefs/user_folders.h),
+// Every file path is built from the program's folders (io/user_folders.h),
 // never from the current directory. Tests point them at a temporary folder.
 #pragma once
 
@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "prefs/user_folders.h"
+#include "io/user_folders.h"
+#include "store/record_store.h"
 
 namespace pm::gui {
 

@@ -1,6 +1,6 @@
 #include "gui/qt_text.h"
 
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::gui {
 

@@ -1,5 +1,6 @@
 #include "main/create_windows.h"
 
+#include "colour/unit_contrast.h"
 #include "gui/accessible_names.h"
 #include "gui/startup_clock.h"
 #include "gui/windows.h"
@@ -9,7 +10,6 @@
 #include "main/unit_main.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "output/unit_contrast.h"
 #include "output/unit_temhelp.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "colour/unit_contrast.h"
 #include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
@@ -10,7 +11,6 @@
 #include "info/unit_help.h"
 #include "info/unit_internet.h"
 #include "info/unit_splash.h"
-#include "output/unit_contrast.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
 

@@ -13,11 +13,11 @@
 #include "gui/qt_text.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
+#include "io/text_codec.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
 #include "output/TTemplate.h"
 #include "output/unit_temhelp.h"
-#include "prefs/text_codec.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "prefs/atomic_file.h"
-#include "prefs/file_lock.h"
-#include "prefs/ini_file.h"
-#include "prefs/program_file.h"
+#include "io/atomic_file.h"
+#include "io/file_lock.h"
+#include "io/ini_file.h"
+#include "io/program_file.h"
 
 namespace pm {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "io/ini_file.h"
 #include "output/TTemplate.h"
 #include "output/notations.h"
 #include "picker/pick_text.h"
-#include "prefs/ini_file.h"
 
 namespace pm {
 

@@ -25,6 +25,7 @@
 #include "gui/seams.h"
 #include "gui/window_texts.h"
 #include "gui/windows.h"
+#include "io/ini_file.h"
 #include "output/notations.h"
 #include "picker/pick_history.h"
 #include "picker/pick_text.h"
@@ -32,7 +33,6 @@
 #include "picker/qt_loupe.h"
 #include "picker/qt_still_pick.h"
 #include "picker/screen_sampler.h"
-#include "prefs/ini_file.h"
 #include "prefs/message_texts.h"
 
 using pm::gui::ToQ;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "io/ini_file.h"
+#include "io/program_file.h"
+#include "io/text_codec.h"
 #include "output/TTemplate.h"
-#include "prefs/ini_file.h"
 #include "prefs/maker.h"
 #include "prefs/message_texts.h"
-#include "prefs/program_file.h"
-#include "prefs/text_codec.h"
 
 namespace pm {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "prefs/user_folders.h"
+#include "io/user_folders.h"
 
 namespace pm {
 

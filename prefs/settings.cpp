@@ -1,10 +1,8 @@
 #include "prefs/settings.h"
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 
 namespace pm {
-
-std::filesystem::path SettingsFile(const std::filesystem::path& folder) { return folder / "settings.ini"; }
 
 TProgramSettings& ProgramSettings() {
     static TProgramSettings settings;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "io/user_folders.h"
+
 namespace pm {
 
 struct TProgramSettings {
@@ -14,9 +16,6 @@ struct TProgramSettings {
     bool ConfirmExit = false;
     std::int64_t CurrentLanguage = 1;  // 1-based; 0 means none chosen
 };
-
-// folder/settings.ini; the folder is the config folder of pm::Folders.
-std::filesystem::path SettingsFile(const std::filesystem::path& folder);
 
 // The process-wide record.
 TProgramSettings& ProgramSettings();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 
 namespace pm {
 

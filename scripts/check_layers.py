@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Checks that the folders depend one way.
 
-- A core source (listed for pmcore) includes only core headers.
+- A core source (listed for pmcore) includes only core headers, and among the
+  core folders only those below its own (CORE_LEVELS): io/ includes only
+  io/; colour/ io/; output/ colour/ and io/; store/, prefs/ and picker/ those
+  three but not each other.
 - Only main/ includes main/ (the program entry lives there).
 - The shared window base, gui/, includes nothing of a window folder but
-  controls/ (plain widgets), and no window includes another window folder's
-  window unless it is listed below.
+  controls/ (plain widgets).
+- A window file includes no window file of another folder but gui/ and
+  controls/ (main/ excepted: it creates them all).
+- pmx (cli/) includes only core files and its own.
 Run from anywhere: the tree is the folder above this script's.
 """
 import os
@@ -13,7 +18,9 @@ import re
 import sys
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-folders = ["colour", "output", "store", "prefs", "controls", "gui", "picker", "info", "main", "cli"]
+folders = ["io", "colour", "output", "store", "prefs", "controls", "gui", "picker", "info", "main", "cli"]
+# The core's own order: a core file includes core files of its folder or of a lower level.
+CORE_LEVELS = {"io": 0, "colour": 1, "output": 2, "store": 3, "prefs": 3, "picker": 3}
 
 
 def core_sources():
@@ -44,12 +51,17 @@ for folder in folders:
                 continue  # generated headers (pigmenta/version.h, prefs/maker_config.h)
             if file in core and target not in core:
                 faults.append(f"{file}: core code includes the window file {target}")
+            elif file in core and top != folder and CORE_LEVELS.get(top, 99) >= CORE_LEVELS.get(folder, 99):
+                faults.append(f"{file}: the core folder {folder}/ may not include {target} (CORE_LEVELS)")
             elif top == "main" and folder != "main":
                 faults.append(f"{file}: only main/ may include {target}")
             elif folder == "gui" and top not in ("gui", "controls") and target not in core:
                 faults.append(f"{file}: the shared window base includes the window file {target}")
             elif folder == "cli" and target not in core and top != "cli":
                 faults.append(f"{file}: pmx includes the window file {target}")
+            elif (file not in core and folder not in ("main", "gui", "cli") and target not in core
+                  and top not in (folder, "gui", "controls")):
+                faults.append(f"{file}: a window includes another folder's window file {target}")
 if not core:
     faults.append("no core sources found in the folders' CMakeLists.txt")
 for fault in faults:

@@ -14,7 +14,7 @@
 #include <set>
 #include <system_error>
 
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 namespace pm::palette {
 

@@ -13,10 +13,10 @@
 #include <system_error>
 #include <tuple>
 
-#include "prefs/atomic_file.h"
-#include "prefs/ini_file.h"
-#include "prefs/program_file.h"
-#include "prefs/text_codec.h"
+#include "io/atomic_file.h"
+#include "io/ini_file.h"
+#include "io/program_file.h"
+#include "io/text_codec.h"
 
 namespace pm::store {
 
@@ -527,3 +527,13 @@ std::string Timestamp(const std::tm& local) {
 }
 
 }  // namespace pm::store
+
+namespace pm {
+
+store::Location StoreLocation(const Folders& folders, std::function<std::tm()> now) {
+    store::Location at{folders.data, std::move(now)};
+    at.config = folders.config;
+    return at;
+}
+
+}  // namespace pm

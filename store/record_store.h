@@ -19,7 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "prefs/file_lock.h"
+#include "io/file_lock.h"
+#include "io/user_folders.h"
 
 namespace pm::store {
 
@@ -173,3 +174,10 @@ Counters ReadCounters(const Location& at);
 std::string Timestamp(const std::tm& local);
 
 }  // namespace pm::store
+
+namespace pm {
+
+// The record stores of these folders.
+store::Location StoreLocation(const Folders& folders, std::function<std::tm()> now = {});
+
+}  // namespace pm

@@ -14,8 +14,8 @@
 #include "cli/program_folder.h"
 #include "colour/css_colour.h"
 #include "colour/css_scheme.h"
+#include "io/text_codec.h"
 #include "pigmenta/version.h"
-#include "prefs/text_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 

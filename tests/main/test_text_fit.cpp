@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
+#include "colour/unit_contrast.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
-#include "output/unit_contrast.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"

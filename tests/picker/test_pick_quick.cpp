@@ -6,10 +6,10 @@
 #include <sstream>
 #include <thread>
 
+#include "io/ini_file.h"
 #include "picker/pick_history.h"
 #include "picker/pick_options.h"
 #include "picker/pick_text.h"
-#include "prefs/ini_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/qt_shape.h"
+#include "io/ini_file.h"
 #include "picker/pick_history.h"
 #include "picker/qt_loupe.h"
 #include "picker/qt_still_pick.h"
-#include "prefs/ini_file.h"
 #include "tests/picker/picker_fixture.h"
 #include "tests/support/fake_seams.h"
 #include "tests/support/temp_dir.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
+#include "io/text_codec.h"
 #include "prefs/maker.h"
 #include "prefs/message_texts.h"
-#include "prefs/text_codec.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "colour/unit_contrast.h"
 #include "gui/accessible_names.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
@@ -30,7 +31,6 @@
 #include "main/unit_custom.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
-#include "output/unit_contrast.h"
 #include "output/unit_temhelp.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"

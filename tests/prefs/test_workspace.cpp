@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

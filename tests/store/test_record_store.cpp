@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 #include "store/mw_functions.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"

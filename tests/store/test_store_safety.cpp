@@ -1,4 +1,4 @@
-#include "prefs/file_lock.h"
+#include "io/file_lock.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "prefs/atomic_file.h"
-#include "prefs/ini_file.h"
+#include "io/atomic_file.h"
+#include "io/ini_file.h"
 #include "prefs/settings.h"
 #include "store/record_store.h"
 #include "tests/support/files.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "gui/app_paths.h"
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace pm::test {

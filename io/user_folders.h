@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "prefs/settings.h"
-#include "store/record_store.h"
-
 namespace pm {
+
+// folder/settings.ini; the folder is the config folder of pm::Folders.
+inline std::filesystem::path SettingsFile(const std::filesystem::path& folder) { return folder / "settings.ini"; }
 
 struct Folders {
     std::filesystem::path program;  // languages.ini, langs/, help/
@@ -60,8 +60,5 @@ bool StoresNotMadeYet(const Folders& folders);
 // nothing for a portable folder, whose files are the user's own business.
 // Throws WriteError naming the folder or file it could not make.
 void PrepareForWrite(const Folders& folders);
-
-// The record stores of these folders.
-store::Location StoreLocation(const Folders& folders, std::function<std::tm()> now = {});
 
 }  // namespace pm

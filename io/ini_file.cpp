@@ -1,13 +1,13 @@
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 
 #include <charconv>
 #include <limits>
 #include <optional>
 #include <vector>
 
-#include "prefs/atomic_file.h"
-#include "prefs/file_lock.h"
-#include "prefs/program_file.h"
+#include "io/atomic_file.h"
+#include "io/file_lock.h"
+#include "io/program_file.h"
 
 namespace pm::ini {
 

@@ -1,4 +1,4 @@
-#include "prefs/user_folders.h"
+#include "io/user_folders.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 
 namespace fs = std::filesystem;
 
@@ -96,12 +96,6 @@ void PrepareForWrite(const Folders& folders) {
     MakeFolder(folders.Database());
     MakeEmptyFileIfMissing(folders.Database() / "templates.pmr");
     MakeEmptyFileIfMissing(folders.Database() / "colors.pmr");
-}
-
-store::Location StoreLocation(const Folders& folders, std::function<std::tm()> now) {
-    store::Location at{folders.data, std::move(now)};
-    at.config = folders.config;
-    return at;
 }
 
 }  // namespace pm

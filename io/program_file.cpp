@@ -1,4 +1,4 @@
-#include "prefs/program_file.h"
+#include "io/program_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

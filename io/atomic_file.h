@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "prefs/file_lock.h"
+#include "io/file_lock.h"
 
 namespace pm {
 
@@ -25,8 +25,8 @@ namespace pm {
 // leaves nothing; a temporary file named ".<name>.tmp-XXXXXX" that a killed
 // writer did leave is removed by the next write of the same file.
 //
-// Throws WriteError (prefs/ini_file.h) naming the path, with the system's
-// reason, when it cannot write; BusyError (prefs/file_lock.h) when another
+// Throws WriteError (io/ini_file.h) naming the path, with the system's
+// reason, when it cannot write; BusyError (io/file_lock.h) when another
 // program holds the lock too long.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 

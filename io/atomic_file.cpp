@@ -1,4 +1,4 @@
-#include "prefs/atomic_file.h"
+#include "io/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,8 +13,8 @@
 #include <string>
 #include <system_error>
 
-#include "prefs/file_lock.h"
-#include "prefs/ini_file.h"
+#include "io/file_lock.h"
+#include "io/ini_file.h"
 
 namespace pm {
 

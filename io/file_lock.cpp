@@ -1,4 +1,4 @@
-#include "prefs/file_lock.h"
+#include "io/file_lock.h"
 
 #include <fcntl.h>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "output/unit_contrast.h"
+#include "colour/unit_contrast.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "prefs/user_folders.h"
+#include "io/user_folders.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 #include "store/record_store.h"
 #include "tests/support/temp_dir.h"
 

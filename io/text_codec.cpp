@@ -1,4 +1,4 @@
-#include "prefs/text_codec.h"
+#include "io/text_codec.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "prefs/ini_file.h"
+#include "io/ini_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "prefs/atomic_file.h"
-#include "prefs/text_codec.h"
+#include "io/atomic_file.h"
+#include "io/text_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
