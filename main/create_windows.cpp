@@ -37,11 +37,15 @@ void CreateWindows() {
     w.pmx_net = new Tpmx_net;
     w.pmx_base = new Tpmx_base;
     w.pmx_settings = new Tpmx_settings;
-    w.pmx_web = new Tpmx_web;
-    w.pmx_contrast = new Tpmx_contrast;
-    w.pmx_vision = new Tpmx_vision;
     StartupMark("other windows");
     // 11. the splash window is made afresh by Tpmx_main::SplashScreen.
+}
+
+void MakeOwnWindows() {
+    Windows& w = windows();
+    if (!w.pmx_web) w.pmx_web = new Tpmx_web;
+    if (!w.pmx_contrast) w.pmx_contrast = new Tpmx_contrast;
+    if (!w.pmx_vision) w.pmx_vision = new Tpmx_vision;
 }
 
 void DestroyWindows() {

@@ -11,6 +11,7 @@
 #include "info/unit_help.h"
 #include "info/unit_internet.h"
 #include "info/unit_splash.h"
+#include "main/create_windows.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
 
@@ -39,18 +40,21 @@ void Tpmx_main::SB_InternetClick() {
 
 void Tpmx_main::SB_WebClick() {
     pm::gui::Guarded(this, [&] {
+        pm::gui::MakeOwnWindows();
         if (auto* web = pm::gui::windows().pmx_web) web->ShowBeside();
     });
 }
 
 void Tpmx_main::PB_VisionClick() {
     pm::gui::Guarded(this, [&] {
+        pm::gui::MakeOwnWindows();
         if (auto* vision = pm::gui::windows().pmx_vision) vision->ShowBeside();
     });
 }
 
 void Tpmx_main::SB_ContrastClick() {
     pm::gui::Guarded(this, [&] {
+        pm::gui::MakeOwnWindows();
         if (auto* contrast = pm::gui::windows().pmx_contrast) contrast->ShowBeside();
     });
 }

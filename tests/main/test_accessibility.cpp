@@ -45,6 +45,7 @@ protected:
         pm::gui::SetProgramDir(dir.path());
         pm::ProgramSettings() = pm::TProgramSettings{};
         pm::gui::CreateWindows();
+        pm::gui::MakeOwnWindows();
         main = pm::gui::windows().pmx_main;
         main->show();
         // Window shortcuts need the window to be the active one.

@@ -57,6 +57,7 @@ protected:
         pm::gui::SetProgramDir(dir.path());
         pm::ProgramSettings() = pm::TProgramSettings{};
         pm::gui::CreateWindows();
+        pm::gui::MakeOwnWindows();
         pm::gui::windows().pmx_main->show();
     }
     ~DarkPalette() override {

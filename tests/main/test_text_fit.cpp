@@ -30,6 +30,7 @@
 #include "colour/unit_contrast.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
 #include "output/unit_vision.h"
@@ -55,6 +56,7 @@ protected:
         pm::gui::SetProgramDir(dir.path());
         pm::ProgramSettings() = pm::TProgramSettings{};
         pm::gui::CreateWindows();
+        pm::gui::MakeOwnWindows();
     }
     ~TextFit() override {
         pm::gui::windows().pmx_main->Language(1);
@@ -336,3 +338,32 @@ TEST_F(TextFit, FieldsKeepClearOfTheirFrameTop) {
 }
 
 }  // namespace
+
+// The tools strip's own windows are made when first opened, not at start, and
+// then speak the language chosen meanwhile.
+TEST_F(TextFit, ToolWindowsMadeWhenFirstOpenedSpeakTheChosenLanguage) {
+    pm::gui::DestroyWindows();
+    pm::gui::CreateWindows();
+    const auto& w = pm::gui::windows();
+    EXPECT_EQ(w.pmx_web, nullptr);
+    EXPECT_EQ(w.pmx_contrast, nullptr);
+    EXPECT_EQ(w.pmx_vision, nullptr);
+    const QString english = pm::gui::ActiveTitle("pmx_web");
+    pm::ProgramSettings().CurrentLanguage = 2;
+    w.pmx_main->Language(2);
+    w.pmx_main->show();
+    w.pmx_main->SB_Web->click();
+    w.pmx_main->SB_Contrast->click();
+    w.pmx_main->PB_Vision->click();
+    ASSERT_NE(w.pmx_web, nullptr);
+    ASSERT_NE(w.pmx_contrast, nullptr);
+    ASSERT_NE(w.pmx_vision, nullptr);
+    EXPECT_TRUE(w.pmx_web->isVisible());
+    EXPECT_NE(pm::gui::ActiveTitle("pmx_web"), english);
+    EXPECT_EQ(w.pmx_web->windowTitle(), pm::gui::ActiveTitle("pmx_web"));
+    EXPECT_EQ(w.pmx_vision->windowTitle(), pm::gui::ActiveTitle("pmx_vision"));
+    // A second opening keeps the window it made.
+    const QWidget* web = w.pmx_web;
+    w.pmx_main->SB_Web->click();
+    EXPECT_EQ(w.pmx_web, web);
+}
