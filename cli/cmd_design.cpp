@@ -9,6 +9,7 @@
 #include "cli/pmx_command.h"
 #include "colour/css_scheme.h"
 #include "io/text_codec.h"
+#include "prefs/message_texts.h"
 
 namespace pm::cli {
 
@@ -81,21 +82,7 @@ int RunSteps(Call& call) {
         print(call, steps);
         return kOk;
     }
-    const auto& info = css::Info(space);
-    std::string out = "linear-gradient(in ";
-    out += info.name;
-    if (info.polar && hue != css::HueMethod::Shorter) {
-        out += ' ';
-        out += css::HueMethodName(hue);
-        out += " hue";
-    }
-    out += ", " + trimmed(call.operands[0]) + ", " + trimmed(call.operands[1]) + ")\n";
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (i) out += ", ";
-        out += css::HexOf(css::ToRgb8(steps[i]));
-    }
-    out += '\n';
-    call.out << out;
+    call.out << css::GradientCss(call.operands[0], call.operands[1], steps, space, hue);
     return kOk;
 }
 
@@ -106,9 +93,7 @@ int RunScheme(Call& call) {
         throw UsageError("KIND is complementary, analogous, triadic, split, tetradic or monochrome, not '" +
                          ShownInput(call.operands[1]) + "'");
     const auto scheme = css::Scheme(colour, *kind);
-    if (!scheme)
-        throw Failure("'" + ShownInput(trimmed(call.operands[0])) + "' is achromatic: it has no hue for a " +
-                      std::string(css::SchemeKindName(*kind)) + " scheme (monochrome gives its greys)");
+    if (!scheme) throw Failure(Filled(kNoHueKey, ShownInput(trimmed(call.operands[0])), css::SchemeKindName(*kind)));
     print(call, *scheme);
     return kOk;
 }

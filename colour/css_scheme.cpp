@@ -2,12 +2,20 @@
 
 #include <array>
 
+#include "colour/css_forms.h"
+
 namespace pm::css {
 
 namespace {
 
 constexpr std::array<std::string_view, 6> kKindNames{"complementary", "analogous", "triadic",
                                                      "split",         "tetradic",  "monochrome"};
+
+std::string_view trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\r\n\f");
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n\f") - b + 1);
+}
 
 }  // namespace
 
@@ -16,6 +24,29 @@ std::vector<Colour> Steps(const Colour& a, const Colour& b, int n, Space in, Hue
     if (n < kMinSteps || n > kMaxSteps) return out;
     out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) out.push_back(Interpolate(a, b, static_cast<double>(i) / (n - 1), in, hue));
+    return out;
+}
+
+std::string GradientCss(std::string_view from, std::string_view to, const std::vector<Colour>& steps, Space in,
+                        HueMethod hue) {
+    const SpaceInfo& info = Info(in);
+    std::string out = "linear-gradient(in ";
+    out += info.name;
+    if (info.polar && hue != HueMethod::Shorter) {
+        out += ' ';
+        out += HueMethodName(hue);
+        out += " hue";
+    }
+    out += ", ";
+    out += trimmed(from);
+    out += ", ";
+    out += trimmed(to);
+    out += ")\n";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i) out += ", ";
+        out += HexOf(ToRgb8(steps[i]));
+    }
+    out += '\n';
     return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,14 @@ inline constexpr int kMinSteps = 2, kMaxSteps = 256;
 // 1/(n-1), ..., 1 of the CSS interpolation from `a` to `b` in `in` with
 // hue method `hue`, each in `in`.
 std::vector<Colour> Steps(const Colour& a, const Colour& b, int n, Space in, HueMethod hue = HueMethod::Shorter);
+
+// The steps as CSS: the line "linear-gradient(in SPACE[ METHOD hue], FROM,
+// TO)" with the two colour texts as given (blanks around them dropped; the
+// hue method only for a polar space and when not shorter), then the line of
+// the steps' 8-bit colours "#rrggbb, #rrggbb, ..." as a fallback list; each
+// line ends in "\n". The texts are not checked: the caller read them.
+std::string GradientCss(std::string_view from, std::string_view to, const std::vector<Colour>& steps, Space in,
+                        HueMethod hue = HueMethod::Shorter);
 
 enum class SchemeKind { Complementary, Analogous, Triadic, Split, Tetradic, Monochrome };
 // "complementary", "analogous", "triadic", "split", "tetradic", "monochrome".

@@ -41,6 +41,9 @@ public:
     // Calls `follow` after every conversion of the current colour, for as
     // long as `context` lives.
     virtual QMetaObject::Connection OnColourConverted(QObject* context, std::function<void()> follow) = 0;
+    // Reloads the custom colours panel after another window changed the
+    // store; throws as loading the store does.
+    virtual void CustomColoursChanged() = 0;
 
 protected:
     ~MainWindowLink() = default;

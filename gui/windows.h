@@ -19,6 +19,7 @@ class Tpmx_settings;
 class Tpmx_web;
 class Tpmx_contrast;
 class Tpmx_vision;
+class Tpmx_mixer;
 class QPoint;
 class QWidget;
 
@@ -38,6 +39,7 @@ struct Windows {
     Tpmx_web* pmx_web = nullptr;
     Tpmx_contrast* pmx_contrast = nullptr;
     Tpmx_vision* pmx_vision = nullptr;
+    Tpmx_mixer* pmx_mixer = nullptr;
 };
 
 Windows& windows();

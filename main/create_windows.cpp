@@ -10,6 +10,7 @@
 #include "main/unit_main.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
+#include "output/unit_mixer.h"
 #include "output/unit_temhelp.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
@@ -46,11 +47,13 @@ void MakeOwnWindows() {
     if (!w.pmx_web) w.pmx_web = new Tpmx_web;
     if (!w.pmx_contrast) w.pmx_contrast = new Tpmx_contrast;
     if (!w.pmx_vision) w.pmx_vision = new Tpmx_vision;
+    if (!w.pmx_mixer) w.pmx_mixer = new Tpmx_mixer;
 }
 
 void DestroyWindows() {
     Windows& w = windows();
     // In reverse order of creation.
+    delete w.pmx_mixer;
     delete w.pmx_vision;
     delete w.pmx_contrast;
     delete w.pmx_web;

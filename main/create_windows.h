@@ -8,7 +8,7 @@ namespace pm::gui {
 // is made by the main window when it is shown) and fills windows().
 void CreateWindows();
 // Makes the windows of the tools strip's own tools (Web Colors, Contrast,
-// Vision Check) that do not exist yet: nothing reads them before they are
+// Vision Check, Mixer) that do not exist yet: nothing reads them before they are
 // first opened, so the start does not pay for them.
 void MakeOwnWindows();
 // Destroys them (tests create and destroy a fresh set per test).

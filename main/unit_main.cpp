@@ -472,8 +472,8 @@ void Tpmx_main::BuildToolBar() {
 void Tpmx_main::BuildToolsStrip() {
     Tools = new QWidget(this);
     Tools->setObjectName(QStringLiteral("Tools"));
-    // Wider than the six buttons of old: room for the Web Colors and Contrast windows.
-    Tools->setGeometry(48, 0, 320, 42);
+    // Wider than the six buttons of old: room for the Web Colors, Contrast and Mixer windows.
+    Tools->setGeometry(48, 0, 359, 42);
     AddButtons(Tools, 38,
                {{&Tpmx_main::SB_Settings, "SB_Settings", 2, 2, "settings", &Tpmx_main::SB_SettingsClick},
                 {&Tpmx_main::SB_Database, "SB_Database", 41, 2, "database", &Tpmx_main::SB_DatabaseClick},
@@ -482,7 +482,8 @@ void Tpmx_main::BuildToolsStrip() {
                 {&Tpmx_main::SB_About, "SB_About", 158, 2, "about", &Tpmx_main::SB_AboutClick},
                 {&Tpmx_main::SB_Internet, "SB_Internet", 197, 2, "internet", &Tpmx_main::SB_InternetClick},
                 {&Tpmx_main::SB_Web, "SB_Web", 236, 2, "web", &Tpmx_main::SB_WebClick},
-                {&Tpmx_main::SB_Contrast, "SB_Contrast", 275, 2, "contrast", &Tpmx_main::SB_ContrastClick}});
+                {&Tpmx_main::SB_Contrast, "SB_Contrast", 275, 2, "contrast", &Tpmx_main::SB_ContrastClick},
+                {&Tpmx_main::SB_Mixer, "SB_Mixer", 314, 2, "mixer", &Tpmx_main::SB_MixerClick}});
 }
 
 void Tpmx_main::BuildPickerPanel() {

@@ -87,6 +87,7 @@ public:
     void TakePickedSample(const QString& red, const QString& green, const QString& blue, const QColor& colour) override;
     void UseRgb(int red, int green, int blue) override;
     QMetaObject::Connection OnColourConverted(QObject* context, std::function<void()> follow) override;
+    void CustomColoursChanged() override { FillCustom(); }
 
     // ---- tool bar (left strip) ----------------------------------------------
     QWidget* ToolBar = nullptr;
@@ -105,6 +106,7 @@ public:
     QToolButton* SB_Internet = nullptr;
     QToolButton* SB_Web = nullptr;       // the Web Colors window
     QToolButton* SB_Contrast = nullptr;  // the Contrast window
+    QToolButton* SB_Mixer = nullptr;     // the Mixer window
 
     // ---- picker panel --------------------------------------------------------
     QWidget* Picker = nullptr;
@@ -272,6 +274,7 @@ public slots:
     void SB_InternetClick();
     void SB_WebClick();
     void SB_ContrastClick();
+    void SB_MixerClick();
     void SB_DatabaseClick();
     // Ctrl+V outside a field that takes it: the clipboard as any CSS colour
     // (unit_main_link.cpp).

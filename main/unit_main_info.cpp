@@ -12,6 +12,7 @@
 #include "info/unit_internet.h"
 #include "info/unit_splash.h"
 #include "main/create_windows.h"
+#include "output/unit_mixer.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
 
@@ -56,6 +57,13 @@ void Tpmx_main::SB_ContrastClick() {
     pm::gui::Guarded(this, [&] {
         pm::gui::MakeOwnWindows();
         if (auto* contrast = pm::gui::windows().pmx_contrast) contrast->ShowBeside();
+    });
+}
+
+void Tpmx_main::SB_MixerClick() {
+    pm::gui::Guarded(this, [&] {
+        pm::gui::MakeOwnWindows();
+        if (auto* mixer = pm::gui::windows().pmx_mixer) mixer->ShowBeside();
     });
 }
 

@@ -59,6 +59,7 @@ QWidget* FindWindow(Tpmx_main* main, std::string_view form) {
     if (form == "pmx_web") return WidgetAt(w.pmx_web);
     if (form == "pmx_contrast") return WidgetAt(w.pmx_contrast);
     if (form == "pmx_vision") return WidgetAt(w.pmx_vision);
+    if (form == "pmx_mixer") return WidgetAt(w.pmx_mixer);
     return nullptr;
 }
 

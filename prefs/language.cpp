@@ -69,6 +69,12 @@ constexpr std::string_view kSettings = "pmx_settings";
 constexpr std::string_view kWeb = "pmx_web";
 constexpr std::string_view kContrast = "pmx_contrast";
 constexpr std::string_view kVision = "pmx_vision";
+constexpr std::string_view kMixer = "pmx_mixer";
+constexpr std::string_view kMixerSwatches[] = {
+    "MX_From_Shape", "MX_To_Shape", "MX_Mix_Shape", "MX_Step_1",   "MX_Step_2",   "MX_Step_3",
+    "MX_Step_4",     "MX_Step_5",   "MX_Step_6",    "MX_Step_7",   "MX_Step_8",   "MX_Step_9",
+    "MX_Step_10",    "MX_Step_11",  "MX_Step_12",   "MX_Step_13",  "MX_Step_14",  "MX_Step_15",
+    "MX_Step_16",    "MX_Scheme_1", "MX_Scheme_2",  "MX_Scheme_3", "MX_Scheme_4", "MX_Scheme_5"};
 
 // The symbols window: its lists' titles, columns and buttons, then one key
 // per symbol description, in the order of the symbol tables.
@@ -127,6 +133,7 @@ std::vector<KeyTable> BuildTables() {
                           {"form-11", "Web Colors", "", {Title(kWeb)}},
                           {"form-12", "Contrast", "", {Title(kContrast)}},
                           {"form-13", "Vision Check", "", {Title(kVision)}},
+                          {"form-14", "Mixer", "", {Title(kMixer)}},
                       }});
 
     tables.push_back(
@@ -169,6 +176,7 @@ std::vector<KeyTable> BuildTables() {
              {"line-01-26", "Export\u2026", "", {Hint(kMain, "PB_Export")}},
              {"line-01-27", "Import\u2026", "", {Hint(kMain, "PB_Import")}},
              {"line-01-28", "Vision Check", "", {Hint(kMain, "PB_Vision")}},
+             {"line-01-29", "Mixer: Steps and Schemes", "", {Hint(kMain, "SB_Mixer")}},
              {"line-02-01", "Color Edit", ": ", {Caption(kMain, "ColorEdit")}},
              {"line-02-02", "Color Conversion", ": ", {Caption(kMain, "ColorConv")}},
              {"line-02-03", "Format Output", ": ", {Caption(kMain, "FormatOut")}},
@@ -380,6 +388,34 @@ std::vector<KeyTable> BuildTables() {
              {"line-14-06", "No pair found: everyone can tell these colors apart.", "", {Caption(kVision, "VC_None")}},
              {"line-00", "Close", "", {Caption(kVision, "VC_Close")}},
          }});
+
+    KeyTable mixer{
+        "mixer window",
+        {
+            {"line-17-01", "From", ":", {Caption(kMixer, "MX_From_Label")}},
+            {"line-17-02", "To", ":", {Caption(kMixer, "MX_To_Label")}},
+            {"line-17-03", "Take Current Color", "", {Caption(kMixer, "MX_From_Take"), Caption(kMixer, "MX_To_Take")}},
+            {"line-17-04", "Interpolation space", ":", {Caption(kMixer, "MX_Space_Label")}},
+            {"line-17-05", "Hue interpolation", ":", {Caption(kMixer, "MX_Hue_Label")}},
+            {"line-17-06", "Mix", ":", {Caption(kMixer, "MX_Amount_Label")}},
+            {"line-17-07", "Steps", ":", {Caption(kMixer, "MX_Count_Label")}},
+            {"line-17-08", "Copy as CSS Gradient", "", {Caption(kMixer, "MX_Copy")}},
+            {"line-17-09", "Scheme of the current color", ":", {Caption(kMixer, "MX_Kind_Label")}},
+            {"line-17-10", "Add All to Custom Colors", "", {Caption(kMixer, "MX_Add")}},
+            {"line-17-11", "Type or paste any CSS color", "", {Hint(kMixer, "MX_From"), Hint(kMixer, "MX_To")}},
+            {"line-17-12", "Share of the second color in the mix", "", {Hint(kMixer, "MX_Amount")}},
+            {"line-07-09", "Click To Use This Color", "", {}},
+            {"line-00", "Close", "", {Caption(kMixer, "MX_Close")}},
+        }};
+    // Every swatch of the window makes its colour the current colour.
+    for (std::string_view swatch : kMixerSwatches) mixer.rows[12].targets.push_back(Hint(kMixer, swatch));
+    // The scheme kinds: the list's entries, and the names of the colours added.
+    for (std::size_t i = 0; i < std::size(kSchemeKindKeys); ++i)
+        mixer.rows.push_back({kSchemeKindKeys[i],
+                              EnglishMessage(kSchemeKindKeys[i]),
+                              "",
+                              {Item(kMixer, "MX_Kind", static_cast<int>(i))}});
+    tables.push_back(std::move(mixer));
     return tables;
 }
 

@@ -48,6 +48,14 @@ const std::vector<MessageKey>& MessageKeys() {
         {kVisionNameKeys[2], "Deuteranopia"},
         {kVisionNameKeys[3], "Tritanopia"},
         {kVisionNameKeys[4], "Achromatopsia"},
+        {kSchemeKindKeys[0], "Complementary"},
+        {kSchemeKindKeys[1], "Analogous"},
+        {kSchemeKindKeys[2], "Triadic"},
+        {kSchemeKindKeys[3], "Split complementary"},
+        {kSchemeKindKeys[4], "Tetradic"},
+        {kSchemeKindKeys[5], "Monochrome"},
+        {kStepNameKey, "Step %1"},
+        {kNoHueKey, "'%1' is achromatic: it has no hue for a %2 scheme (monochrome gives its greys)"},
         {kYesKey, "Yes"},
         {kNoKey, "No"},
         {kOkKey, "OK"},
@@ -82,20 +90,30 @@ TMessageTexts& MessageTexts() {
     return texts;
 }
 
-std::string ImportSummary(std::size_t added, std::size_t skipped, std::size_t translucent) {
-    const auto filled = [](std::string_view key, std::initializer_list<std::pair<const char*, std::size_t>> numbers) {
-        std::string text = MessageTexts().Get(key);
-        for (const auto& [mark, number] : numbers) {
-            const std::size_t at = text.find(mark);
-            if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
-        }
-        return text;
+std::string Filled(std::string_view key, std::string_view first, std::string_view second) {
+    std::string text = MessageTexts().Get(key);
+    const std::size_t one = text.find("%1"), two = text.find("%2");
+    const auto put = [&](std::size_t at, std::string_view with) {
+        if (at != std::string::npos) text.replace(at, 2, with);
     };
+    // The later mark first: the earlier one stays where it was found, and
+    // no replacement is searched again.
+    if (one != std::string::npos && two != std::string::npos && one > two) {
+        put(one, first);
+        put(two, second);
+    } else {
+        put(two, second);
+        put(one, first);
+    }
+    return text;
+}
+
+std::string ImportSummary(std::size_t added, std::size_t skipped, std::size_t translucent) {
     std::string text;
-    if (skipped > 0) text = filled(kImportSkippedKey, {{"%1", added}, {"%2", skipped}});
+    if (skipped > 0) text = Filled(kImportSkippedKey, std::to_string(added), std::to_string(skipped));
     if (translucent > 0) {
         if (!text.empty()) text += '\n';
-        text += filled(kImportOpaqueKey, {{"%1", translucent}});
+        text += Filled(kImportOpaqueKey, std::to_string(translucent));
     }
     return text;
 }

@@ -54,6 +54,15 @@ inline constexpr std::string_view kImportOpaqueKey = "line-13-11";
 // The Web Colors window, when the colour it made current had transparency.
 inline constexpr std::string_view kWebOpaqueKey = "line-10-21";
 
+// The Mixer window: the scheme kinds in the order of css::SchemeKind (its
+// list and the names of the colours it adds), the name of an added step
+// ("%1" is its number), and the word for a colour without hue, which pmx
+// says too ("%1" is the colour as given, "%2" the scheme kind).
+inline constexpr std::string_view kSchemeKindKeys[6] = {"line-17-20", "line-17-21", "line-17-22",
+                                                        "line-17-23", "line-17-24", "line-17-25"};
+inline constexpr std::string_view kStepNameKey = "line-17-26";
+inline constexpr std::string_view kNoHueKey = "line-17-27";
+
 // Normal vision, then protanopia, deuteranopia, tritanopia and achromatopsia,
 // in the order of vision::kTypes: the picker's loupe choice, the Contrast
 // window's rows and the Vision Check window's list.
@@ -83,5 +92,9 @@ TMessageTexts& MessageTexts();
 // (on a line of its own) when colours lost their transparency, with their
 // numbers; empty when there is nothing to say.
 std::string ImportSummary(std::size_t added, std::size_t skipped, std::size_t translucent = 0);
+
+// The text of `key` from the process-wide table with "%1" and "%2" (their
+// first place each) replaced by `first` and `second`.
+std::string Filled(std::string_view key, std::string_view first, std::string_view second = {});
 
 }  // namespace pm

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "io/text_codec.h"
 
@@ -25,6 +26,20 @@ css::Rgb8 ColourOf(const store::ColourRecord& c) {
         return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     };
     return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+namespace {
+
+std::string three(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", v);
+    return buf;
+}
+
+}  // namespace
+
+store::NewColour NewColourOf(std::string name, std::string description, css::Rgb8 colour) {
+    return {std::move(name), std::move(description), three(colour.r), three(colour.g), three(colour.b)};
 }
 
 namespace {
@@ -195,12 +210,6 @@ std::string clean(std::string_view text, std::size_t limit) {
     return std::string(FirstCharacters(TidyText(text, true), limit));
 }
 
-std::string three(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", v);
-    return buf;
-}
-
 struct Entry {
     std::string name, description;
     css::Rgb8 rgb;
@@ -230,8 +239,7 @@ Imported finish(const std::vector<Entry>& entries, std::size_t skipped = 0) {
         const Entry& e = entries[i];
         std::string name = clean(e.name, store::kColourNameLimit);
         if (name.empty()) name = "Color " + std::to_string(i + 1);
-        out.colours.push_back(
-            {name, clean(e.description, store::kDescriptionLimit), three(e.rgb.r), three(e.rgb.g), three(e.rgb.b)});
+        out.colours.push_back(NewColourOf(name, clean(e.description, store::kDescriptionLimit), e.rgb));
     }
     return out;
 }

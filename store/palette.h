@@ -36,6 +36,8 @@ ExportTarget ExportTargetFor(std::string_view file, Format chosen);
 
 // A record's colour; a channel that is not a number 0..255 counts as 0 or 255.
 css::Rgb8 ColourOf(const store::ColourRecord& record);
+// The reverse: a colour to add, its channels as the store writes them ("007").
+store::NewColour NewColourOf(std::string name, std::string description, css::Rgb8 colour);
 
 // The records in file order as a file of `format` (bytes; text is UTF-8).
 // Names and descriptions are read as the window shows them (UTF-8, else

@@ -16,6 +16,7 @@
 #include "colour/css_scheme.h"
 #include "io/text_codec.h"
 #include "pigmenta/version.h"
+#include "prefs/message_texts.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -393,7 +394,12 @@ TEST(PmxScheme, WritesTheSchemeOrSaysAGreyHasNoHue) {
     EXPECT_EQ(r.out.substr(0, 8), "#663399\n");
     const auto grey = pmx({"scheme", "#808080", "complementary"});
     EXPECT_EQ(grey.status, 1);
-    EXPECT_NE(grey.err.find("achromatic"), std::string::npos) << grey.err;
+    // The words of the Mixer window's key, in English.
+    EXPECT_NE(grey.err.find(pm::Filled(pm::kNoHueKey, "#808080", "complementary")), std::string::npos) << grey.err;
+    EXPECT_NE(grey.err.find("'#808080' is achromatic: it has no hue for a complementary scheme (monochrome gives "
+                            "its greys)"),
+              std::string::npos)
+        << grey.err;
     const auto mono = pmx({"scheme", "#808080", "monochrome", "--json"});
     EXPECT_EQ(mono.status, 0);
     EXPECT_EQ(mono.out.front(), '[');

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "colour/css_forms.h"
 
 namespace {
 
@@ -84,6 +87,31 @@ TEST(CssScheme, AnAchromaticColourHasOnlyItsGreys) {
     // Just above the limit a colour has a hue, and a scheme.
     EXPECT_TRUE(pm::css::Scheme({Space::Oklch, {0.5, 0.00011, 40}}, SchemeKind::Triadic));
     EXPECT_FALSE(pm::css::Scheme({Space::Oklch, {0.5, 0.00009, 40}}, SchemeKind::Triadic));
+}
+
+TEST(CssSteps, GradientCssNamesTheSpaceTheHueMethodAndListsTheSteps) {
+    const Colour a = pm::css::FromRgb8({255, 0, 0}), b = pm::css::FromRgb8({0, 0, 255});
+    const struct {
+        Space space;
+        HueMethod hue;
+        const char* head;
+    } cases[] = {
+        {Space::Srgb, HueMethod::Shorter, "linear-gradient(in srgb, red, #00f)\n"},
+        {Space::Srgb, HueMethod::Longer, "linear-gradient(in srgb, red, #00f)\n"},  // no hue, no method
+        {Space::Oklch, HueMethod::Shorter, "linear-gradient(in oklch, red, #00f)\n"},
+        {Space::Hsl, HueMethod::Decreasing, "linear-gradient(in hsl decreasing hue, red, #00f)\n"},
+        {Space::XyzD65, HueMethod::Increasing, "linear-gradient(in xyz-d65, red, #00f)\n"},
+    };
+    for (const auto& c : cases) {
+        const auto steps = pm::css::Steps(a, b, 4, c.space, c.hue);
+        std::string list;
+        for (const auto& s : steps) list += (list.empty() ? "" : ", ") + pm::css::HexOf(pm::css::ToRgb8(s));
+        // Blanks around the texts are not part of them.
+        EXPECT_EQ(pm::css::GradientCss(" \tred ", "#00f\n", steps, c.space, c.hue), c.head + list + "\n");
+    }
+    // Hand-checked: the sRGB middle of red and blue, 127.5, halves up.
+    EXPECT_EQ(pm::css::GradientCss("red", "blue", pm::css::Steps(a, b, 3, Space::Srgb), Space::Srgb),
+              "linear-gradient(in srgb, red, blue)\n#ff0000, #800080, #0000ff\n");
 }
 
 TEST(CssScheme, NamesItsKinds) {

@@ -106,7 +106,7 @@ TEST_F(Access, EveryReachableControlOfEveryWindowHasAName) {
     std::cout << "named controls: " << named << " of " << reachable << " in " << walked.size() << " windows\n";
     for (const char* form :
          {"pmx_main", "pmx_picker", "pmx_temhelp", "pmx_template", "pmx_custom", "pmx_tmcustom", "pmx_about", "pmx_net",
-          "pmx_base", "pmx_settings", "pmx_web", "pmx_help", "pmx_contrast", "pmx_vision"})
+          "pmx_base", "pmx_settings", "pmx_web", "pmx_help", "pmx_contrast", "pmx_vision", "pmx_mixer"})
         EXPECT_TRUE(walked.count(QLatin1String(form))) << form;
     EXPECT_GE(reachable, 100);
 }
@@ -200,7 +200,7 @@ TEST_F(Access, F1OpensTheHelpAsTheHelpButtonDoes) {
 
 TEST_F(Access, EscapeClosesTheToolWindowsAndHelpHasAClose) {
     QTest::keyClick(main, Qt::Key_F1);
-    for (const char* form : {"pmx_help", "pmx_web", "pmx_contrast", "pmx_vision", "pmx_temhelp"}) {
+    for (const char* form : {"pmx_help", "pmx_web", "pmx_contrast", "pmx_vision", "pmx_mixer", "pmx_temhelp"}) {
         QWidget* w = nullptr;
         for (QWidget* top : Windows())
             if (top->objectName() == QLatin1String(form)) w = top;

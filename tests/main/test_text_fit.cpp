@@ -33,6 +33,7 @@
 #include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "main/create_windows.h"
+#include "output/unit_mixer.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
@@ -164,7 +165,7 @@ TEST_F(TextFit, AWindowHiddenAtTheStartIsFittedWhenShown) {
 // for more room and still cut no text, in every shipped language.
 TEST_F(TextFit, LaidOutWindowsGrowWithTheirFont) {
     const auto& w = pm::gui::windows();
-    const std::vector<QWidget*> own = {w.pmx_web, w.pmx_contrast, w.pmx_vision};
+    const std::vector<QWidget*> own = {w.pmx_web, w.pmx_contrast, w.pmx_vision, w.pmx_mixer};
     for (int language = 1; language <= 4; ++language) {
         w.pmx_main->Language(language);
         for (QWidget* top : own) {

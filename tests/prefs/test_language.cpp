@@ -194,6 +194,29 @@ TEST(LanguageTranslation, PublishingALaterLanguageLeavesNothingOfTheEarlierOne) 
     EXPECT_EQ(pm::MessageTexts().Get("dialog-06"), "Workspace Settings Saved.");
 }
 
+TEST(MessageTexts, FilledPutsBothValuesWhereTheTranslationHasThem) {
+    const struct {
+        const char* text;
+        const char* first;
+        const char* second;
+        const char* want;
+    } cases[] = {
+        {"'%1' has no hue for a %2 scheme", "#808080", "triadic", "'#808080' has no hue for a triadic scheme"},
+        {"%2: %1", "one", "two", "two: one"},  // a language may turn them round
+        {"Step %1", "3", "", "Step 3"},
+        {"%1 and %2", "%2", "%1", "%2 and %1"},  // values are not read again
+        {"%1 %1 %2", "a", "b", "a %1 b"},        // the first place of each
+        {"no marks", "a", "b", "no marks"},
+    };
+    for (const auto& c : cases) {
+        pm::MessageTexts().Set("test-filled", c.text);
+        EXPECT_EQ(pm::Filled("test-filled", c.first, c.second), c.want) << c.text;
+    }
+    pm::MessageTexts().ResetToEnglish();
+    EXPECT_EQ(pm::Filled("test-filled", "a", "b"), "");
+    EXPECT_EQ(pm::Filled(pm::kStepNameKey, "12"), "Step 12");
+}
+
 TEST(LanguageCatalogue, NamesFollowTheTotal) {
     struct Case {
         const char* catalogue;

@@ -31,6 +31,7 @@
 #include "main/unit_custom.h"
 #include "main/unit_template.h"
 #include "main/unit_tmcustom.h"
+#include "output/unit_mixer.h"
 #include "output/unit_temhelp.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
@@ -102,10 +103,11 @@ protected:
     Tpmx_web web;
     Tpmx_contrast contrast;
     Tpmx_vision vision;
+    Tpmx_mixer mixer;
 
     void SetUp() override {
         pm::gui::windows() = {&main, &picker, &temhelp,  &templ, &custom,   &tmcustom, &about,
-                              &net,  &base,   &settings, &web,   &contrast, &vision};
+                              &net,  &base,   &settings, &web,   &contrast, &vision,   &mixer};
     }
     void TearDown() override {
         pm::gui::windows() = {};
@@ -114,7 +116,7 @@ protected:
 
     QWidget* Window(std::string_view form) {
         for (QWidget* w : std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about,
-                                                          &net, &base, &settings, &web, &contrast, &vision})
+                                                          &net, &base, &settings, &web, &contrast, &vision, &mixer})
             if (w->objectName() == pm::gui::ToQ(form)) return w;
         return nullptr;
     }
