@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "io/ini_file.h"
 #include "io/program_file.h"
@@ -389,6 +390,8 @@ std::vector<KeyTable> BuildTables() {
              {"line-00", "Close", "", {Caption(kVision, "VC_Close")}},
          }});
 
+    std::vector<TextTarget> swatches;
+    for (std::string_view swatch : kMixerSwatches) swatches.push_back(Hint(kMixer, swatch));
     KeyTable mixer{
         "mixer window",
         {
@@ -404,11 +407,10 @@ std::vector<KeyTable> BuildTables() {
             {"line-17-10", "Add All to Custom Colors", "", {Caption(kMixer, "MX_Add")}},
             {"line-17-11", "Type or paste any CSS color", "", {Hint(kMixer, "MX_From"), Hint(kMixer, "MX_To")}},
             {"line-17-12", "Share of the second color in the mix", "", {Hint(kMixer, "MX_Amount")}},
-            {"line-07-09", "Click To Use This Color", "", {}},
+            // Every swatch of the window makes its colour the current colour.
+            {"line-07-09", "Click To Use This Color", "", std::move(swatches)},
             {"line-00", "Close", "", {Caption(kMixer, "MX_Close")}},
         }};
-    // Every swatch of the window makes its colour the current colour.
-    for (std::string_view swatch : kMixerSwatches) mixer.rows[12].targets.push_back(Hint(kMixer, swatch));
     // The scheme kinds: the list's entries, and the names of the colours added.
     for (std::size_t i = 0; i < std::size(kSchemeKindKeys); ++i)
         mixer.rows.push_back({kSchemeKindKeys[i],
