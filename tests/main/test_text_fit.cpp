@@ -349,6 +349,7 @@ TEST_F(TextFit, ToolWindowsMadeWhenFirstOpenedSpeakTheChosenLanguage) {
     EXPECT_EQ(w.pmx_web, nullptr);
     EXPECT_EQ(w.pmx_contrast, nullptr);
     EXPECT_EQ(w.pmx_vision, nullptr);
+    EXPECT_EQ(w.pmx_mixer, nullptr);
     const QString english = pm::gui::ActiveTitle("pmx_web");
     pm::ProgramSettings().CurrentLanguage = 2;
     w.pmx_main->Language(2);
@@ -356,6 +357,12 @@ TEST_F(TextFit, ToolWindowsMadeWhenFirstOpenedSpeakTheChosenLanguage) {
     w.pmx_main->SB_Web->click();
     w.pmx_main->SB_Contrast->click();
     w.pmx_main->PB_Vision->click();
+    w.pmx_main->SB_Mixer->click();
+    ASSERT_NE(w.pmx_mixer, nullptr);
+    EXPECT_EQ(w.pmx_mixer->windowTitle(), pm::gui::ActiveTitle("pmx_mixer"));
+    // The scheme kinds, list entries made with the window, in German too.
+    EXPECT_EQ(w.pmx_mixer->MX_Kind->itemText(0), pm::gui::ToQ(pm::MessageTexts().Get(pm::kSchemeKindKeys[0])));
+    EXPECT_NE(w.pmx_mixer->MX_Kind->itemText(0), pm::gui::ToQ(pm::EnglishMessage(pm::kSchemeKindKeys[0])));
     ASSERT_NE(w.pmx_web, nullptr);
     ASSERT_NE(w.pmx_contrast, nullptr);
     ASSERT_NE(w.pmx_vision, nullptr);
