@@ -18,6 +18,7 @@
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
+#include "gui/accessible_names.h"
 #include "gui/app_paths.h"
 #include "gui/guarded.h"
 #include "gui/main_window.h"
@@ -45,6 +46,14 @@ constexpr int kDefaultSteps = 5;
 QColor ToColour(pm::css::Rgb8 c) { return QColor(c.r, c.g, c.b); }
 
 QString Message(std::string_view key) { return ToQ(pm::MessageTexts().Get(key)); }
+
+// A swatch shows its colour, and a screen reader names it by its value.
+void Show(TShape* swatch, pm::css::Rgb8 c) {
+    swatch->SetBrushColor(ToColour(c));
+    const QString hex = ToQ(pm::css::HexOf(c));
+    swatch->setProperty(pm::gui::kNameProperty, hex);
+    swatch->setAccessibleName(hex);
+}
 
 TShape* Swatch(QWidget* parent, const QString& name, int side) {
     auto* shape = new TShape(parent);
@@ -278,7 +287,7 @@ void Tpmx_mixer::ReadEnd(int end) {
         ends_[end] = colour;
         endTexts_[end] = text;
         endErrors_[end].clear();
-        MX_End_Shapes[end]->SetBrushColor(ToColour(pm::css::ToRgb8(colour)));
+        Show(MX_End_Shapes[end], pm::css::ToRgb8(colour));
     } else {
         endErrors_[end] = Message("dialog-30") + QStringLiteral(": ") + ToQ(reason);
     }
@@ -299,7 +308,7 @@ void Tpmx_mixer::FillMix() {
     MX_Amount_Value->setText(QString::number(amount) + QLatin1Char('%'));
     const auto mixed = pm::css::Mix(space, hue, ends_[0], 100.0 - amount, ends_[1], static_cast<double>(amount));
     mix_ = mixed ? pm::css::ToRgb8(*mixed) : pm::css::Rgb8{};
-    MX_Mix_Shape->SetBrushColor(ToColour(mix_));
+    Show(MX_Mix_Shape, mix_);
     MX_Mix->setText(ToQ(pm::css::HexOf(mix_)));
 
     steps_.clear();
@@ -307,7 +316,7 @@ void Tpmx_mixer::FillMix() {
         steps_.push_back(pm::css::ToRgb8(c));
     for (std::size_t i = 0; i < MX_Steps.size(); ++i) {
         MX_Steps[i]->setVisible(i < steps_.size());
-        if (i < steps_.size()) MX_Steps[i]->SetBrushColor(ToColour(steps_[i]));
+        if (i < steps_.size()) Show(MX_Steps[i], steps_[i]);
     }
 }
 
@@ -327,7 +336,7 @@ void Tpmx_mixer::FillScheme() {
     }
     for (std::size_t i = 0; i < MX_Schemes.size(); ++i) {
         MX_Schemes[i]->setVisible(i < scheme_.size());
-        if (i < scheme_.size()) MX_Schemes[i]->SetBrushColor(ToColour(scheme_[i]));
+        if (i < scheme_.size()) Show(MX_Schemes[i], scheme_[i]);
     }
 }
 

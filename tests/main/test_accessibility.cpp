@@ -233,7 +233,10 @@ TEST_F(Access, WindowsShownLargerThanTheScreenOrBesideItAreFittedToIt) {
     help->move(area.topLeft() + QPoint(50, 50));
     QWidget* symbols = Control("pmx_temhelp", "TC_List_Common")->window();
     symbols->move(area.right() - 20, area.bottom() - 20);
-    for (QWidget* w : {static_cast<QWidget*>(help), symbols}) {
+    // The Mixer, laid out, opens beside the screen's corner and is moved in.
+    QWidget* mixer = Control("pmx_mixer", "MX_Close")->window();
+    mixer->move(area.right() - 20, area.bottom() - 20);
+    for (QWidget* w : {static_cast<QWidget*>(help), symbols, mixer}) {
         w->show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(area.contains(w->frameGeometry())) << w->objectName().toStdString();

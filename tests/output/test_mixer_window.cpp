@@ -208,6 +208,9 @@ TEST_F(MixerWindow, AClickOnAnySwatchMakesItTheCurrentColour) {
     mixer.MX_Kind->setCurrentIndex(static_cast<int>(SchemeKind::Tetradic));
     const std::vector<Rgb8> steps = mixer.ShownSteps();
     ASSERT_EQ(steps.size(), 6u);
+    // A screen reader names each swatch by its colour.
+    EXPECT_EQ(mixer.MX_Steps[3]->accessibleName(), pm::gui::ToQ(pm::css::HexOf(steps[3])));
+    EXPECT_EQ(mixer.MX_Mix_Shape->accessibleName(), mixer.MX_Mix->text());
     QTest::mouseClick(mixer.MX_Steps[3], Qt::LeftButton);
     EXPECT_EQ(Current(), Dec(steps[3]));
     EXPECT_EQ(main.CE_Rgb_R->Value(), steps[3].r);
