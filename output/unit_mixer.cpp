@@ -235,8 +235,12 @@ Tpmx_mixer::Tpmx_mixer(QWidget* parent) : QWidget(parent, Qt::Tool) {
     connect(MX_Amount, &QSlider::valueChanged, this, &Tpmx_mixer::FillMix);
     connect(MX_Count, qOverload<int>(&QSpinBox::valueChanged), this, &Tpmx_mixer::FillMix);
     connect(MX_Kind, qOverload<int>(&QComboBox::currentIndexChanged), this, &Tpmx_mixer::FillScheme);
-    // A new language renames the kinds: the word about a grey names it anew.
-    connect(MX_Kind->model(), &QAbstractItemModel::dataChanged, this, &Tpmx_mixer::FillScheme);
+    // A new language renames the kinds: the words about a grey and about a
+    // text that is no colour are said anew.
+    connect(MX_Kind->model(), &QAbstractItemModel::dataChanged, this, [this] {
+        FillScheme();
+        ShowStatus();
+    });
     connect(MX_Mix_Shape, &TShape::MouseDown, this, [this] { UseColour(mix_); });
     for (int i = 0; i < kMaxShownSteps; ++i)
         connect(MX_Steps[i], &TShape::MouseDown, this, [this, i] {
@@ -286,16 +290,17 @@ void Tpmx_mixer::ReadEnd(int end) {
     if (pm::css::ParseColour(text, colour, &reason)) {
         ends_[end] = colour;
         endTexts_[end] = text;
-        endErrors_[end].clear();
+        endErrors_[end].reset();
         Show(MX_End_Shapes[end], pm::css::ToRgb8(colour));
     } else {
-        endErrors_[end] = Message("dialog-30") + QStringLiteral(": ") + ToQ(reason);
+        endErrors_[end] = reason;
     }
     ShowStatus();
 }
 
 void Tpmx_mixer::ShowStatus() {
-    MX_Status->setText(!endErrors_[0].isEmpty() ? endErrors_[0] : endErrors_[1]);
+    const auto& error = endErrors_[0] ? endErrors_[0] : endErrors_[1];
+    MX_Status->setText(error ? Message("dialog-30") + QStringLiteral(": ") + ToQ(*error) : QString());
     MX_Status->setVisible(!MX_Status->text().isEmpty());
 }
 

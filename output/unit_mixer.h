@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,8 @@ private:
     std::vector<pm::store::NewColour> ShownAsCustomColours() const;
 
     std::array<pm::css::Colour, 2> ends_{};
-    std::array<std::string, 2> endTexts_{};  // the texts the ends were read from
-    std::array<QString, 2> endErrors_{};
+    std::array<std::string, 2> endTexts_{};                  // the texts the ends were read from
+    std::array<std::optional<std::string>, 2> endErrors_{};  // why a text is no colour
     std::vector<pm::css::Rgb8> steps_, scheme_;
     pm::css::Rgb8 mix_{};
     pm::gui::MainWindowFollower follower_;

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "colour/css_scheme.h"
 #include "colour/unit_contrast.h"
 #include "gui/accessible_names.h"
 #include "gui/app_paths.h"
@@ -438,6 +439,30 @@ TEST_F(MainPrefs, AFailedWorkspaceSaveIsReportedWithoutTheNotice) {
     EXPECT_EQ(seams.messages.shown[0].icon, pm::gui::MsgIcon::Critical);
     EXPECT_EQ(seams.messages.shown[0].text.toStdString(),
               "Unable to write to " + (folder.dir.path() / "gone" / "workspace.ini").string());
+}
+
+// What the Mixer says about its own state is said anew when the language
+// changes while it is open.
+TEST_F(MainPrefs, TheMixersWordsFollowTheLanguageWhileItIsOpen) {
+    main.ConvertColors({"128", "128", "128"}, 1);
+    mixer.show();
+    mixer.MX_Kind->setCurrentIndex(static_cast<int>(pm::css::SchemeKind::Triadic));
+    mixer.MX_Ends[1]->setText(QStringLiteral("rgb(1 2)"));
+    const QString english = mixer.MX_Status->text();
+    const QString grey = mixer.MX_Scheme_Status->text();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("Could not read this color: "))) << english.toStdString();
+    for (const int language : {2, 6, 1}) {
+        main.Language(language);
+        EXPECT_EQ(mixer.MX_Status->text(), pm::gui::ToQ(pm::MessageTexts().Get("dialog-30")) +
+                                               QStringLiteral(": rgb(): expected 3 components, found 2"))
+            << language;
+        EXPECT_EQ(mixer.MX_Scheme_Status->text(),
+                  pm::gui::ToQ(pm::Filled(pm::kNoHueKey, "#808080", pm::gui::FromQ(mixer.MX_Kind->currentText()))))
+            << language;
+        EXPECT_EQ(mixer.MX_Status->text() == english, language == 1) << language;
+        EXPECT_EQ(mixer.MX_Scheme_Status->text() == grey, language == 1) << language;
+    }
+    mixer.hide();
 }
 
 }  // namespace
