@@ -60,39 +60,23 @@ void append(ColourList& list, const c::Cmyk& cmyk) {
     list.push_back(text(cmyk.k));
 }
 
-// A step reads the first three (four) entries of its source list as numbers.
-template <typename F>
-auto from3(const ColourList& l, F f) {
-    return f(entry(l, 0), entry(l, 1), entry(l, 2));
-}
-
 }  // namespace
 
 void TCoColor::ColorConvert() {
-    switch (ConvertType) {
-        case 1:
-            append(HsvList, from3(RgbList, c::rgb_to_hsv));
-            append(CmyList, from3(RgbList, c::rgb_to_cmy));
-            append(CmykList, from3(RgbList, c::rgb_to_cmyk));
-            break;
-        case 2:
-            append(RgbList, from3(HsvList, c::hsv_to_rgb));
-            append(CmyList, from3(RgbList, c::rgb_to_cmy));
-            append(CmykList, from3(RgbList, c::rgb_to_cmyk));
-            break;
-        case 3:
-            append(RgbList, from3(CmyList, c::cmy_to_rgb));
-            append(HsvList, from3(RgbList, c::rgb_to_hsv));
-            append(CmykList, from3(CmyList, c::cmy_to_cmyk));
-            break;
-        case 4:
-            append(CmyList,
-                   c::cmyk_to_cmy(entry(CmykList, 0), entry(CmykList, 1), entry(CmykList, 2), entry(CmykList, 3)));
-            append(RgbList, from3(CmyList, c::cmy_to_rgb));
-            append(HsvList, from3(RgbList, c::rgb_to_hsv));
-            break;
-        default: break;
-    }
+    if (ConvertType < 1 || ConvertType > 4) return;
+    const auto model = static_cast<c::Model>(ConvertType);
+    const ColourList* lists[] = {&RgbList, &HsvList, &CmyList, &CmykList};
+    const ColourList& input = *lists[ConvertType - 1];
+    // Every entry is read before anything is appended: a bad text leaves the
+    // lists as they were.
+    c::Ext in[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < (model == c::Model::Cmyk ? 4u : 3u); ++i) in[i] = entry(input, i);
+    // The arithmetic is the engine's; this class only reads and writes texts.
+    const c::Conversion out = c::convert_values(model, in);
+    if (model != c::Model::Rgb) append(RgbList, out.rgb);
+    if (model != c::Model::Hsv) append(HsvList, out.hsv);
+    if (model != c::Model::Cmy) append(CmyList, out.cmy);
+    if (model != c::Model::Cmyk) append(CmykList, out.cmyk);
 }
 
 }  // namespace pm

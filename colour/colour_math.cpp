@@ -113,34 +113,42 @@ Cmyk Engine<E>::rgb_to_cmyk(E r, E g, E b) {
 }
 
 template <typename E>
-Conversion Engine<E>::convert(Model model, const std::int64_t* in) {
+Conversion Engine<E>::convert_values(Model model, const E* in) {
     Conversion out;
-    const auto e = [in](int i) { return static_cast<E>(in[i]); };
     switch (model) {
         case Model::Rgb:
-            out.rgb = {in[0], in[1], in[2]};
-            out.hsv = rgb_to_hsv(e(0), e(1), e(2));
-            out.cmy = rgb_to_cmy(e(0), e(1), e(2));
-            out.cmyk = rgb_to_cmyk(e(0), e(1), e(2));
+            out.hsv = rgb_to_hsv(in[0], in[1], in[2]);
+            out.cmy = rgb_to_cmy(in[0], in[1], in[2]);
+            out.cmyk = rgb_to_cmyk(in[0], in[1], in[2]);
             break;
         case Model::Hsv:
-            out.hsv = {false, in[0], in[1], in[2]};
-            out.rgb = hsv_to_rgb(e(0), e(1), e(2));
+            out.rgb = hsv_to_rgb(in[0], in[1], in[2]);
             out.cmy = rgb_to_cmy(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
             out.cmyk = rgb_to_cmyk(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
             break;
         case Model::Cmy:
-            out.cmy = {in[0], in[1], in[2]};
-            out.rgb = cmy_to_rgb(e(0), e(1), e(2));
+            out.rgb = cmy_to_rgb(in[0], in[1], in[2]);
             out.hsv = rgb_to_hsv(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
-            out.cmyk = cmy_to_cmyk(e(0), e(1), e(2));
+            out.cmyk = cmy_to_cmyk(in[0], in[1], in[2]);
             break;
         case Model::Cmyk:
-            out.cmyk = {in[0], in[1], in[2], in[3]};
-            out.cmy = cmyk_to_cmy(e(0), e(1), e(2), e(3));
+            out.cmy = cmyk_to_cmy(in[0], in[1], in[2], in[3]);
             out.rgb = cmy_to_rgb(E(out.cmy.c), E(out.cmy.m), E(out.cmy.y));
             out.hsv = rgb_to_hsv(E(out.rgb.r), E(out.rgb.g), E(out.rgb.b));
             break;
+    }
+    return out;
+}
+
+template <typename E>
+Conversion Engine<E>::convert(Model model, const std::int64_t* in) {
+    const E e[4] = {E(in[0]), E(in[1]), E(in[2]), model == Model::Cmyk ? E(in[3]) : E(0)};
+    Conversion out = convert_values(model, e);
+    switch (model) {
+        case Model::Rgb: out.rgb = {in[0], in[1], in[2]}; break;
+        case Model::Hsv: out.hsv = {false, in[0], in[1], in[2]}; break;
+        case Model::Cmy: out.cmy = {in[0], in[1], in[2]}; break;
+        case Model::Cmyk: out.cmyk = {in[0], in[1], in[2], in[3]}; break;
     }
     return out;
 }

@@ -84,11 +84,14 @@ struct Engine {
     static Cmy cmyk_to_cmy(E c, E m, E y, E k);
     static Cmyk cmy_to_cmyk(E c, E m, E y);
     static Cmyk rgb_to_cmyk(E r, E g, E b);
-    // Runs the chain of the given input model on integer channel values, in
-    // the order the engine uses (RGB: to HSV, CMY, CMYK; HSV: to RGB, then
-    // CMY and CMYK from the rounded RGB; CMY: to RGB, HSV, and CMYK from CMY;
-    // CMYK: to CMY, then RGB, HSV from the rounded CMY). `in` holds 3 values,
-    // 4 for CMYK.
+    // Runs the chain of the given input model, in the order the engine uses
+    // (RGB: to HSV, CMY, CMYK; HSV: to RGB, then CMY and CMYK from the
+    // rounded RGB; CMY: to RGB, HSV, and CMYK from CMY; CMYK: to CMY, then
+    // RGB, HSV from the rounded CMY). `in` holds 3 values, 4 for CMYK. The
+    // input model's entry of the result is left as constructed.
+    static Conversion convert_values(Model model, const E* in);
+    // The same chain on integer channel values; here the input model's entry
+    // holds the input itself.
     static Conversion convert(Model model, const std::int64_t* in);
 };
 
@@ -106,5 +109,6 @@ inline Cmy cmyk_to_cmy(Ext c, Ext m, Ext y, Ext k) { return Engine<Ext>::cmyk_to
 inline Cmyk cmy_to_cmyk(Ext c, Ext m, Ext y) { return Engine<Ext>::cmy_to_cmyk(c, m, y); }
 inline Cmyk rgb_to_cmyk(Ext r, Ext g, Ext b) { return Engine<Ext>::rgb_to_cmyk(r, g, b); }
 inline Conversion convert(Model model, const std::int64_t* in) { return Engine<Ext>::convert(model, in); }
+inline Conversion convert_values(Model model, const Ext* in) { return Engine<Ext>::convert_values(model, in); }
 
 }  // namespace pm::colour

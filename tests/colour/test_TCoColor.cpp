@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 
+#include "colour/colour_input.h"
 #include "colour/colour_math.h"
 
 namespace {
@@ -125,26 +128,105 @@ TEST(ColourMath, CmyHalvesAtTheTenths) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pm::colour::cmy_to_rgb(percents[i], 0, 0).r, rgb[i]) << percents[i];
 }
 
-TEST(TCoColor, UnknownTypeDoesNothingAndBadTextThrows) {
-    TCoColor conv;
-    conv.SetRgbList({"1", "2", "3"});
-    conv.SetConvertType(0);
-    conv.ColorConvert();
-    EXPECT_TRUE(conv.HsvList.empty());
-    EXPECT_TRUE(conv.CmykList.empty());
+// The class is a face over the numeric engine: for inputs across every
+// model, including the ends of each range and the greys, its lists are the
+// engine's results written as texts, and the input list stays as handed in.
+struct FaceCase {
+    int type;
+    std::array<std::int64_t, 4> in;
+};
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << "type " << c.type << " input " << c.in[0] << "," << c.in[1] << "," << c.in[2] << "," << c.in[3];
+}
 
-    TCoColor bad;
-    bad.SetRgbList({"1", "x", "3"});
-    bad.SetConvertType(1);
-    EXPECT_THROW(bad.ColorConvert(), std::invalid_argument);
+class Face : public testing::TestWithParam<FaceCase> {};
+
+TEST_P(Face, WritesTheEnginesResultsAsTexts) {
+    const FaceCase& c = GetParam();
+    const auto lists = pm::ToConversionLists(pm::colour::convert(static_cast<pm::colour::Model>(c.type), c.in.data()));
+    Case face{c.type, {}, {}, {}, {}, {}};
+    for (int i = 0; i < (c.type == 4 ? 4 : 3); ++i)
+        face.input.push_back(std::to_string(c.in[static_cast<std::size_t>(i)]));
+    const TCoColor conv = run(face);
+    EXPECT_EQ(join(conv.RgbList), join(lists[0]));
+    EXPECT_EQ(join(conv.HsvList), join(lists[2]));
+    EXPECT_EQ(join(conv.CmyList), join(lists[3]));
+    EXPECT_EQ(join(conv.CmykList), join(lists[4]));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, Face,
+    testing::Values(
+        FaceCase{1, {0, 0, 0, 0}}, FaceCase{1, {255, 255, 255, 0}}, FaceCase{1, {255, 0, 1, 0}},
+        FaceCase{1, {0, 255, 0, 0}}, FaceCase{1, {1, 2, 254, 0}}, FaceCase{1, {40, 39, 39, 0}},
+        FaceCase{1, {4, 32, 0, 0}}, FaceCase{1, {200, 13, 77, 0}}, FaceCase{1, {17, 17, 18, 0}},
+        FaceCase{2, {0, 0, 0, 0}}, FaceCase{2, {360, 100, 255, 0}}, FaceCase{2, {359, 1, 1, 0}},
+        FaceCase{2, {60, 100, 255, 0}}, FaceCase{2, {180, 37, 99, 0}}, FaceCase{2, {300, 100, 128, 0}},
+        FaceCase{2, {275, 24, 255, 0}}, FaceCase{2, {123, 0, 255, 0}},
+        FaceCase{3, {0, 0, 0, 0}}, FaceCase{3, {100, 100, 100, 0}}, FaceCase{3, {10, 50, 30, 0}},
+        FaceCase{3, {23, 12, 100, 0}}, FaceCase{3, {99, 1, 50, 0}},
+        FaceCase{4, {0, 0, 0, 0}}, FaceCase{4, {100, 100, 100, 100}}, FaceCase{4, {10, 0, 0, 5}},
+        FaceCase{4, {33, 66, 99, 1}}, FaceCase{4, {0, 100, 0, 99}}));
+// clang-format on
+
+// How the texts of a list are read: decimal numbers only, never a locale's
+// comma; a bad text or a short list throws before anything is appended.
+TEST(TCoColor, ReadsDecimalTextsAndThrowsBeforeAppendingAnything) {
+    const struct {
+        ColourList input;
+        const char* hsv;  // the HSV list appended, or nullptr when it throws
+    } cases[] = {
+        {{"0255", "0128", "000"}, "30,100,255"},   // leading zeros are read
+        {{"255", "128", "0", "x"}, "30,100,255"},  // entries past the third are not read
+        {{"255", "127.5", "0"}, "30,100,255"},     // a decimal fraction is a number
+        {{"1", "x", "3"}, nullptr},
+        {{"1", "", "3"}, nullptr},
+        {{"1", " 2", "3"}, nullptr},
+        {{"1", "+2", "3"}, nullptr},
+        {{"1", "2,5", "3"}, nullptr},
+        {{"1", "1e2", "3"}, nullptr},
+        {{"1", "0x10", "3"}, nullptr},
+        {{"1", "2"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        TCoColor conv;
+        conv.SetRgbList(c.input);
+        conv.SetConvertType(1);
+        if (c.hsv) {
+            conv.ColorConvert();
+            EXPECT_EQ(join(conv.HsvList), c.hsv) << join(c.input);
+        } else {
+            EXPECT_THROW(conv.ColorConvert(), std::invalid_argument) << join(c.input);
+            EXPECT_TRUE(conv.HsvList.empty() && conv.CmyList.empty() && conv.CmykList.empty()) << join(c.input);
+        }
+        EXPECT_EQ(conv.RgbList, c.input);
+    }
+}
+
+TEST(TCoColor, UnknownTypeDoesNothingAndAMissingInputListThrows) {
+    for (const int type : {0, 5, -1}) {
+        TCoColor conv;
+        conv.SetRgbList({"1", "2", "3"});
+        conv.SetConvertType(type);
+        conv.ColorConvert();
+        EXPECT_TRUE(conv.HsvList.empty() && conv.CmyList.empty() && conv.CmykList.empty()) << type;
+        EXPECT_EQ(join(conv.RgbList), "1,2,3");
+    }
+    // The type names the list that is read: an RGB list under type CMYK is no input.
+    TCoColor wrong;
+    wrong.SetRgbList({"1", "2", "3"});
+    wrong.SetConvertType(4);
+    EXPECT_THROW(wrong.ColorConvert(), std::invalid_argument);
 }
 
 TEST(TCoColor, KeepsTheInputListAsTyped) {
     TCoColor conv;
-    conv.SetCmykList({"007", "50", "100", "20"});
+    conv.SetCmykList({"000", "50", "100", "020"});
     conv.SetConvertType(4);
     conv.ColorConvert();
-    EXPECT_EQ(join(conv.CmykList), "007,50,100,20");
+    EXPECT_EQ(join(conv.CmykList), "000,50,100,020");
+    EXPECT_EQ(join(conv.RgbList), "204,102,0");
 }
 
 }  // namespace
