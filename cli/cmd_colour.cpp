@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "cli/json.h"
 #include "cli/pmx_command.h"
 #include "colour/number_text.h"
+#include "io/json.h"
 #include "io/text_codec.h"
 #include "output/TTemplate.h"
 #include "output/notations.h"
@@ -75,18 +75,27 @@ char* put_batch_line(char* p, const colour::Conversion& c) {
 }
 // clang-format on
 
-std::string json_list(const ColourList& list) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < list.size(); ++i) s += (i ? "," : "") + JsonNumber(list[i]);
-    return s + "]";
+// A list's channels as numbers; the hue of a grey ("NAN") is null.
+void set_list(Json& out, const ColourList& list) {
+    auto& items = out.get_ref<Json::array_t&>();
+    items.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) items[i] = JsonInteger(list[i]);
 }
 
-// {"rgb":[..],"hex":"RRGGBB","hsv":[..],"cmy":[..],"cmyk":[..]}
-std::string json_conversion(const ConversionLists& lists) {
-    std::string hex;
+// {"rgb":[..],"hex":"RRGGBB","hsv":[..],"cmy":[..],"cmyk":[..]}, appended.
+// The document is kept from one line of a batch to the next; only its
+// values change.
+void append_conversion(std::string& out, const ConversionLists& lists) {
+    thread_local Json doc = {
+        {"rgb", Json::array()}, {"hex", ""}, {"hsv", Json::array()}, {"cmy", Json::array()}, {"cmyk", Json::array()}};
+    set_list(doc["rgb"], lists[0]);
+    auto& hex = doc["hex"].get_ref<std::string&>();
+    hex.clear();
     for (const auto& v : lists[1]) hex += v;
-    return "{\"rgb\":" + json_list(lists[0]) + ",\"hex\":" + JsonString(hex) + ",\"hsv\":" + json_list(lists[2]) +
-           ",\"cmy\":" + json_list(lists[3]) + ",\"cmyk\":" + json_list(lists[4]) + "}";
+    set_list(doc["hsv"], lists[2]);
+    set_list(doc["cmy"], lists[3]);
+    set_list(doc["cmyk"], lists[4]);
+    AppendJson(out, doc);
 }
 
 int run_batch(Call& call) {
@@ -122,9 +131,10 @@ int run_batch(Call& call) {
         std::string text;
         if (!reason.empty()) {
             ++bad;
-            text = call.json ? "{\"error\":" + JsonString(reason) + "}\n" : "error: " + reason + "\n";
+            text = call.json ? JsonDump({{"error", reason}}) + "\n" : "error: " + reason + "\n";
         } else if (call.json) {
-            text = json_conversion(ToConversionLists(Convert(input))) + "\n";
+            append_conversion(text, ToConversionLists(Convert(input)));
+            text += '\n';
         } else {
             char line_out[160];
             char* end = put_batch_line(line_out, Convert(input));
@@ -189,7 +199,9 @@ int RunConvert(Call& call) {
     }
     const ConversionLists lists = convert_lists(call);
     if (call.json) {
-        call.out << json_conversion(lists) << '\n';
+        std::string text;
+        append_conversion(text, lists);
+        call.out << text << '\n';
         return kOk;
     }
     for (std::size_t i = 0; i < 5; ++i) {
@@ -205,11 +217,9 @@ int RunNotations(Call& call) {
     const auto channel = [&](std::size_t i) { return static_cast<int>(std::stoll(lists[0][i])); };
     const auto notations = Notations(lists[1][0], lists[1][1], lists[1][2], channel(0), channel(1), channel(2));
     if (call.json) {
-        std::string s = "{";
-        for (const auto& n : notations) {
-            s += (s.size() > 1 ? "," : "") + JsonString(NotationName(n.caption)) + ":" + JsonString(n.text);
-        }
-        call.out << s << "}\n";
+        Json out = Json::object();
+        for (const auto& n : notations) out[std::string(NotationName(n.caption))] = n.text;
+        call.out << JsonDump(out) << '\n';
         return kOk;
     }
     for (const auto& n : notations) call.out << n.caption << ' ' << n.text << '\n';
@@ -220,7 +230,7 @@ int RunExpand(Call& call) {
     const ConversionLists lists = lists_of(call, 1);
     const std::string text = TTemplate::Expand(lists, call.operands[0]);
     if (call.json)
-        call.out << "{\"text\":" << JsonString(text) << "}\n";
+        call.out << JsonDump({{"text", text}}) << '\n';
     else
         call.out << text << '\n';
     return kOk;

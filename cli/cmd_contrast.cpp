@@ -1,14 +1,13 @@
 // contrast: the WCAG ratio and verdicts of two CSS colour texts, a lightness
 // that reaches AA for normal text, and the APCA contrast.
-#include <charconv>
 #include <optional>
 #include <ostream>
 
-#include "cli/json.h"
 #include "cli/pmx_command.h"
 #include "colour/apca.h"
 #include "colour/contrast.h"
 #include "colour/css_colour.h"
+#include "io/json.h"
 
 namespace pm::cli {
 
@@ -21,14 +20,7 @@ css::Rgb8 colour_operand(const std::string& text) {
     return c;
 }
 
-std::string number(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 const char* verdict(bool pass) { return pass ? "pass" : "fail"; }
-const char* boolean(bool v) { return v ? "true" : "false"; }
 
 }  // namespace
 
@@ -40,12 +32,14 @@ int RunContrast(Call& call) {
     std::optional<std::optional<css::Rgb8>> suggestion;
     if (call.has("--suggest")) suggestion = contrast::Suggest(a, b);
     if (call.json) {
-        call.out << "{\"ratio\": " << number(ratio) << ", \"aa_normal\": " << boolean(v.aa_normal)
-                 << ", \"aa_large\": " << boolean(v.aa_large) << ", \"aaa_normal\": " << boolean(v.aaa_normal)
-                 << ", \"aaa_large\": " << boolean(v.aaa_large);
-        if (suggestion) call.out << ", \"suggest\": " << (*suggestion ? JsonString(css::HexOf(**suggestion)) : "null");
-        if (call.has("--apca")) call.out << ", \"apca\": " << number(contrast::Apca(a, b));
-        call.out << "}\n";
+        Json out = {{"ratio", JsonNumber(ratio)},
+                    {"aa_normal", v.aa_normal},
+                    {"aa_large", v.aa_large},
+                    {"aaa_normal", v.aaa_normal},
+                    {"aaa_large", v.aaa_large}};
+        if (suggestion) out["suggest"] = *suggestion ? Json(css::HexOf(**suggestion)) : Json(nullptr);
+        if (call.has("--apca")) out["apca"] = JsonNumber(contrast::Apca(a, b));
+        call.out << JsonDump(out, JsonLayout::Spaced) << '\n';
         return kOk;
     }
     call.out << "ratio: " << contrast::RatioText(ratio) << "\nAA normal: " << verdict(v.aa_normal)

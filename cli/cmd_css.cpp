@@ -1,11 +1,11 @@
 // css: the nine web forms of CSS colour texts, one from the operands or one
 // per line of standard input (--batch).
+#include <charconv>
 #include <istream>
 #include <ostream>
 #include <string_view>
 #include <vector>
 
-#include "cli/json.h"
 #include "cli/line_batch.h"
 #include "cli/pmx_command.h"
 #include "colour/css_colour.h"
@@ -25,18 +25,33 @@ std::string joined(const std::vector<std::string>& words, std::size_t first) {
     return text;
 }
 
-// The forms' keys and texts, and "alpha" (a number) when the forms show one.
-void append_json(std::string& out, const css::Forms& forms, double alpha = 1) {
+// The forms' keys and texts, and "alpha" (a number, as the forms print it)
+// when the forms show one.
+void fill_forms(Json& out, const css::Forms& forms, double alpha) {
     const auto& keys = css::FormKeys();
-    out += '{';
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        if (i) out += ',';
-        out += JsonString(keys[i]);
-        out += ':';
-        out += JsonString(forms[i]);
+    for (std::size_t i = 0; i < forms.size(); ++i) out[std::string(keys[i])] = forms[i];
+    if (css::ShowsAlpha(alpha)) {
+        const std::string text = css::AlphaText(alpha);
+        double shown = 0;
+        std::from_chars(text.data(), text.data() + text.size(), shown);
+        out["alpha"] = JsonNumber(shown);
+    } else {
+        out.erase("alpha");
     }
-    if (css::ShowsAlpha(alpha)) out += ",\"alpha\":" + css::AlphaText(alpha);
-    out += '}';
+}
+
+Json forms_json(const css::Forms& forms, double alpha) {
+    Json out = Json::object();
+    fill_forms(out, forms, alpha);
+    return out;
+}
+
+// The document is kept from one line of a batch to the next; only its values
+// change.
+void append_json(std::string& out, const css::Forms& forms, double alpha = 1) {
+    thread_local Json doc = Json::object();
+    fill_forms(doc, forms, alpha);
+    AppendJson(out, doc);
 }
 
 css::ParseOptions CssOptions(const Call& call) {
@@ -91,9 +106,7 @@ css::Colour CssExact(std::string_view text) {
     return colour;
 }
 
-void AppendFormsJson(std::string& out, css::Rgb8 colour, double alpha) {
-    append_json(out, css::FormsOf(colour, alpha), alpha);
-}
+Json FormsJson(css::Rgb8 colour, double alpha) { return forms_json(css::FormsOf(colour, alpha), alpha); }
 
 int RunCss(Call& call) {
     if (call.has("--batch")) {

@@ -32,12 +32,9 @@ std::string trimmed(std::string_view s) {
 void print(Call& call, const std::vector<css::Colour>& colours) {
     std::string out;
     if (call.json) {
-        out += '[';
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            if (i) out += ',';
-            AppendFormsJson(out, css::ToRgb8(colours[i]), colours[i].missing[3] ? 0 : colours[i].alpha);
-        }
-        out += "]\n";
+        Json all = Json::array();
+        for (const auto& c : colours) all.push_back(FormsJson(css::ToRgb8(c), c.missing[3] ? 0 : c.alpha));
+        out += JsonDump(all) + '\n';
     } else {
         for (const auto& c : colours) {
             out += css::HexOf(css::ToRgb8(c));

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "cli/json.h"
 #include "cli/pmx_command.h"
 #include "cli/program_folder.h"
 #include "output/TTemplate.h"
@@ -91,7 +90,7 @@ int RunPick(Call& call) {
         const auto picks = ParsePickHistory(hex);
         const std::string text = TTemplate::Expand(PixelLists(picks.at(0)), t->second);
         if (call.json)
-            call.out << "{\"output\":" << JsonString(text) << "}\n";
+            call.out << JsonDump({{"output", text}}) << '\n';
         else
             call.out << text << '\n';
         return kOk;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <ostream>
 
-#include "cli/json.h"
 #include "cli/pmx_command.h"
 #include "io/text_codec.h"
 #include "store/record_store.h"
@@ -44,9 +43,9 @@ void check_text(std::string_view what, std::string_view text, std::size_t limit)
 std::string three_digits(const std::string& v) { return v.size() >= 3 ? v : std::string(3 - v.size(), '0') + v; }
 
 // A JSON number where the field is a decimal number, else a string.
-std::string json_field(std::string_view text) {
-    const std::string n = JsonNumber(text);
-    return n == "null" ? JsonString(text) : n;
+Json json_field(std::string_view text) {
+    Json n = JsonInteger(text);
+    return n.is_null() ? Json(std::string(text)) : n;
 }
 
 [[noreturn]] void gone(const Call& call, store::Store which, std::size_t pos) {
@@ -59,13 +58,12 @@ std::string json_field(std::string_view text) {
 int RunTemplatesList(Call& call) {
     const auto records = not_made_yet(call) ? std::vector<store::TemplateRecord>() : store::LoadTemplates(stores(call));
     if (call.json) {
-        std::string s = "[";
+        Json all = Json::array();
         for (std::size_t i = 0; i < records.size(); ++i) {
             const auto& r = records[i];
-            s += (i ? "," : "") + std::string("{\"position\":") + std::to_string(i) + ",\"id\":" + json_field(r.id) +
-                 ",\"name\":" + JsonString(r.name) + ",\"template\":" + JsonString(r.text) + "}";
+            all.push_back({{"position", i}, {"id", json_field(r.id)}, {"name", r.name}, {"template", r.text}});
         }
-        call.out << s << "]\n";
+        call.out << JsonDump(all) << '\n';
         return kOk;
     }
     for (const auto& r : records)
@@ -109,15 +107,19 @@ int RunTemplatesEmpty(Call& call) {
 int RunColorsList(Call& call) {
     const auto records = not_made_yet(call) ? std::vector<store::ColourRecord>() : store::LoadColours(stores(call));
     if (call.json) {
-        std::string s = "[";
+        Json all = Json::array();
         for (std::size_t i = 0; i < records.size(); ++i) {
             const auto& r = records[i];
-            s += (i ? "," : "") + std::string("{\"position\":") + std::to_string(i) + ",\"id\":" + json_field(r.id) +
-                 ",\"name\":" + JsonString(r.name) + ",\"description\":" + JsonString(r.description) +
-                 ",\"red\":" + json_field(r.r) + ",\"green\":" + json_field(r.g) + ",\"blue\":" + json_field(r.b) +
-                 ",\"stamp\":" + JsonString(r.stamp) + "}";
+            all.push_back({{"position", i},
+                           {"id", json_field(r.id)},
+                           {"name", r.name},
+                           {"description", r.description},
+                           {"red", json_field(r.r)},
+                           {"green", json_field(r.g)},
+                           {"blue", json_field(r.b)},
+                           {"stamp", r.stamp}});
         }
-        call.out << s << "]\n";
+        call.out << JsonDump(all) << '\n';
         return kOk;
     }
     for (const auto& r : records)
@@ -166,8 +168,9 @@ int RunColorsEmpty(Call& call) {
 int RunWhere(Call& call) {
     const Folders f = call.folders();
     if (call.json) {
-        call.out << "{\"program\":" << JsonString(f.program.string()) << ",\"config\":" << JsonString(f.config.string())
-                 << ",\"data\":" << JsonString(f.data.string()) << "}\n";
+        call.out << JsonDump(
+                        {{"program", f.program.string()}, {"config", f.config.string()}, {"data", f.data.string()}})
+                 << '\n';
         return kOk;
     }
     const auto shown = [](const std::filesystem::path& p) { return ShownInput(p.string(), kAny); };
@@ -179,8 +182,9 @@ int RunWhere(Call& call) {
 int RunCounters(Call& call) {
     const store::Counters c = store::ReadCounters(stores(call));
     if (call.json) {
-        call.out << "{\"templates\":{\"next\":" << c.template_next << ",\"total\":" << c.template_total
-                 << "},\"colors\":{\"next\":" << c.custom_next << ",\"total\":" << c.custom_total << "}}\n";
+        call.out << JsonDump({{"templates", {{"next", c.template_next}, {"total", c.template_total}}},
+                              {"colors", {{"next", c.custom_next}, {"total", c.custom_total}}}})
+                 << '\n';
         return kOk;
     }
     call.out << "templates next " << c.template_next << "\ntemplates total " << c.template_total << "\ncolors next "

@@ -1,9 +1,9 @@
 // vision: a colour as people with a colour-vision deficiency see it; colors
 // check: the pairs of custom colours they may confuse.
+#include <charconv>
 #include <ostream>
 #include <string>
 
-#include "cli/json.h"
 #include "cli/line_batch.h"
 #include "cli/pmx_command.h"
 #include "colour/vision.h"
@@ -25,15 +25,25 @@ double severity_of(const Call& call) {
 
 // "#p;#d;#t;#a", or the JSON object of the four.
 void append_seen(std::string& out, css::Rgb8 colour, double severity, bool json) {
-    out += json ? "{" : "";
+    Json seen = Json::object();
     for (std::size_t i = 0; i < vision::kTypes.size(); ++i) {
         const vision::Type type = vision::kTypes[i];
-        if (i) out += json ? "," : ";";
-        if (json) out += JsonString(vision::KeyOf(type)) + ":";
         const std::string hex = css::HexOf(vision::Simulate(colour, type, severity));
-        out += json ? JsonString(hex) : hex;
+        if (json) {
+            seen[std::string(vision::KeyOf(type))] = hex;
+        } else {
+            if (i) out += ';';
+            out += hex;
+        }
     }
-    out += json ? "}" : "";
+    if (json) out += JsonDump(seen);
+}
+
+// The distance as the text listing prints it, one decimal, as a JSON number.
+Json delta_json(const std::string& text) {
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
 }
 
 }  // namespace
@@ -72,19 +82,17 @@ int RunColorsCheck(Call& call) {
     palette.reserve(records.size());
     for (const auto& r : records) palette.push_back(palette::ColourOf(r));
     const auto pairs = vision::Confusions(palette, severity);
-    std::string out = call.json ? "[" : "";
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto& p = pairs[i];
+    std::string out;
+    Json all = Json::array();
+    for (const auto& p : pairs) {
         const std::string type(vision::KeyOf(p.type));
         const std::string delta = vision::DeltaText(p.delta);
         if (call.json)
-            out += (i ? "," : "") + std::string("{\"type\":") + JsonString(type) +
-                   ",\"first\":" + std::to_string(p.first) + ",\"second\":" + std::to_string(p.second) +
-                   ",\"delta\":" + delta + "}";
+            all.push_back({{"type", type}, {"first", p.first}, {"second", p.second}, {"delta", delta_json(delta)}});
         else
             out += type + '\t' + std::to_string(p.first) + '\t' + std::to_string(p.second) + '\t' + delta + '\n';
     }
-    if (call.json) out += "]\n";
+    if (call.json) out = JsonDump(all) + '\n';
     call.out << out;
     return kOk;
 }

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "cli/json.h"
+#include "io/json.h"
 
 namespace pm::cli {
 
@@ -25,7 +25,7 @@ int RunLineBatch(Call& call, const LineHandler& handle) {
             ++bad;
             pending.resize(mark);
             if (call.json)
-                pending += "{\"error\":" + JsonString(reason) + "}";
+                pending += JsonDump({{"error", reason}});
             else
                 pending += "error: " + reason;
         }

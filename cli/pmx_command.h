@@ -14,6 +14,7 @@
 
 #include "colour/colour_input.h"
 #include "colour/css_colour.h"
+#include "io/json.h"
 #include "io/user_folders.h"
 
 namespace pm::cli {
@@ -103,9 +104,9 @@ ColourInput CssOperand(const Call& call, std::size_t first);
 // that is not a colour throws Failure ("bad colour: ...").
 css::Colour CssExact(std::string_view text);
 
-// The nine forms of `colour` as the JSON object of pmx css --json, appended
-// to `out`; with an alpha below 1 the forms show it and "alpha" holds it.
-void AppendFormsJson(std::string& out, css::Rgb8 colour, double alpha = 1);
+// The nine forms of `colour` as the JSON object of pmx css --json; with an
+// alpha below 1 the forms show it and "alpha" holds it.
+Json FormsJson(css::Rgb8 colour, double alpha = 1);
 
 // The command table (cli/pmx_commands.cpp).
 const std::vector<Command>& Commands();

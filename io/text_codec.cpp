@@ -263,32 +263,4 @@ TypedText TidyTypedText(std::string_view text, std::size_t caret, bool dropBars,
     return out;
 }
 
-std::string JsonQuoted(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    const std::string utf8 = DisplayText(bytes);
-    std::string out;
-    out.reserve(utf8.size() + 2);
-    out += '"';
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    out += "\\u00";
-                    out += kDigits[c >> 4];
-                    out += kDigits[c & 15];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
-
 }  // namespace pm

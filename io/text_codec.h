@@ -32,10 +32,6 @@ std::string ShownField(std::string_view bytes);
 // Returns UTF-8 text for display.
 std::string DisplayText(std::string_view bytes);
 
-// Stored text as a JSON string literal, quotes included: read as DisplayText
-// does, then '"', '\\' and control characters escaped.
-std::string JsonQuoted(std::string_view bytes);
-
 // UTF-16 code units as UTF-8, pairs joined; a surrogate without its other
 // half becomes U+FFFD. U+0000 is kept: callers that store text drop it.
 std::string Utf8FromUtf16(std::u16string_view units);

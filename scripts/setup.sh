@@ -12,7 +12,7 @@ ensure_packages \
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libqt6svg6 qt6-svg-dev libfontconfig-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libx11-dev libxcb1-dev \
-  libcli11-dev \
+  libcli11-dev nlohmann-json3-dev \
   qt6-wayland \
   fonts-dejavu-core \
   qt6-translations-l10n

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "io/json.h"
 #include "io/text_codec.h"
 
 namespace pm::palette {
@@ -43,14 +44,6 @@ store::NewColour NewColourOf(std::string name, std::string description, css::Rgb
 }
 
 namespace {
-
-// A decimal id as a JSON number, null when the field is not one.
-std::string json_id(std::string_view id) {
-    long long v = 0;
-    const auto r = std::from_chars(id.data(), id.data() + id.size(), v);
-    if (id.empty() || r.ec != std::errc() || r.ptr != id.data() + id.size()) return "null";
-    return std::to_string(v);
-}
 
 void put16(std::string& out, std::uint16_t v) {
     out += static_cast<char>(v >> 8);
@@ -96,15 +89,19 @@ std::string css_file(const std::vector<store::ColourRecord>& colours) {
     return out + "}\n";
 }
 
+// One colour a line; an id that is not a decimal number is null.
 std::string json(const std::vector<store::ColourRecord>& colours) {
     std::string out = "[";
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const auto& c = colours[i];
         const css::Rgb8 v = ColourOf(c);
         out += i ? ",\n  " : "\n  ";
-        out += "{\"id\": " + json_id(c.id) + ", \"name\": " + JsonQuoted(c.name) +
-               ", \"description\": " + JsonQuoted(c.description) + ", \"rgb\": [" + std::to_string(v.r) + ", " +
-               std::to_string(v.g) + ", " + std::to_string(v.b) + "], \"hex\": \"" + css::HexOf(v) + "\"}";
+        out += JsonDump({{"id", JsonInteger(c.id)},
+                         {"name", c.name},
+                         {"description", c.description},
+                         {"rgb", {v.r, v.g, v.b}},
+                         {"hex", css::HexOf(v)}},
+                        JsonLayout::Spaced);
     }
     return out + (colours.empty() ? "]\n" : "\n]\n");
 }
@@ -364,174 +361,47 @@ std::vector<Entry> read_ase(std::string_view bytes) {
     return out;
 }
 
-// -- JSON: just what an array of colour objects needs.
-
-struct JsonReader {
-    std::string_view s;
-    std::size_t at = 0;
-
-    [[noreturn]] void bad() { refuse("the JSON is not an array of colour objects"); }
-    void blank() {
-        while (at < s.size() && (s[at] == ' ' || s[at] == '\t' || s[at] == '\n' || s[at] == '\r')) ++at;
-    }
-    bool eat(char c) {
-        blank();
-        if (at < s.size() && s[at] == c) {
-            ++at;
-            return true;
-        }
-        return false;
-    }
-    void expect(char c) {
-        if (!eat(c)) bad();
-    }
-    bool next_is(char c) {
-        blank();
-        return at < s.size() && s[at] == c;
-    }
-    char32_t hex4() {
-        if (s.size() - at < 4) bad();
-        unsigned v = 0;
-        const auto r = std::from_chars(s.data() + at, s.data() + at + 4, v, 16);
-        if (r.ptr != s.data() + at + 4) bad();
-        at += 4;
-        return static_cast<char32_t>(v);
-    }
-    std::string string() {
-        expect('"');
-        std::string out;
-        while (true) {
-            if (at >= s.size()) bad();
-            const char c = s[at++];
-            if (c == '"') return out;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at >= s.size()) bad();
-            const char e = s[at++];
-            switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'u': {
-                    // A run of \uXXXX escapes is UTF-16: a pair may span two.
-                    std::u16string units(1, static_cast<char16_t>(hex4()));
-                    while (s.substr(at, 2) == "\\u") {
-                        at += 2;
-                        units += static_cast<char16_t>(hex4());
-                    }
-                    out += Utf8FromUtf16(units);
-                    break;
-                }
-                default: out += e;
-            }
-        }
-    }
-    double number() {
-        blank();
-        double v = 0;
-        const auto r = std::from_chars(s.data() + at, s.data() + s.size(), v);
-        if (r.ec != std::errc()) bad();
-        at = static_cast<std::size_t>(r.ptr - s.data());
-        return v;
-    }
-    // Skips any value (ids and keys the reader does not use). Without
-    // recursion: a file of nothing but "[" must not exhaust the stack.
-    void skip() {
-        std::string closers;
-        do {
-            blank();
-            if (at >= s.size()) bad();
-            const char c = s[at];
-            if (c == '[' || c == '{') {
-                ++at;
-                const char close = c == '[' ? ']' : '}';
-                if (eat(close)) {
-                    // empty: the value is complete
-                } else {
-                    closers += close;
-                    if (close == '}') {
-                        string();
-                        expect(':');
-                    }
-                    continue;
-                }
-            } else if (c == '"') {
-                string();
-            } else if (s.substr(at, 4) == "true" || s.substr(at, 4) == "null") {
-                at += 4;
-            } else if (s.substr(at, 5) == "false") {
-                at += 5;
-            } else {
-                number();
-            }
-            // A value is complete: close what it ends, or go on to the next
-            // element of the innermost open array or object.
-            while (!closers.empty()) {
-                if (eat(',')) {
-                    if (closers.back() == '}') {
-                        string();
-                        expect(':');
-                    }
-                    break;
-                }
-                expect(closers.back());
-                closers.pop_back();
-            }
-        } while (!closers.empty());
-    }
-};
+// -- JSON: an array of colour objects.
 
 std::vector<Entry> read_json(std::string_view content) {
-    JsonReader j{content};
-    std::vector<Entry> out;
-    j.expect('[');
-    if (!j.eat(']')) {
-        do {
-            j.expect('{');
-            Entry e;
-            bool have = false;
-            if (!j.eat('}')) {
-                do {
-                    const std::string key = j.string();
-                    j.expect(':');
-                    const bool is_string = j.next_is('"');
-                    if (key == "name" && is_string) {
-                        e.name = j.string();
-                    } else if (key == "description" && is_string) {
-                        e.description = j.string();
-                    } else if (key == "rgb") {
-                        j.expect('[');
-                        double v[3];
-                        for (int k = 0; k < 3; ++k) {
-                            if (k) j.expect(',');
-                            v[k] = j.number();
-                            if (!(v[k] >= 0 && v[k] <= 255)) j.bad();
-                        }
-                        j.expect(']');
-                        e.rgb = {static_cast<std::uint8_t>(std::lround(v[0])),
-                                 static_cast<std::uint8_t>(std::lround(v[1])),
-                                 static_cast<std::uint8_t>(std::lround(v[2]))};
-                        have = true;
-                    } else if (key == "hex" && is_string && !have) {
-                        if (!parse_colour(j.string(), e)) j.bad();
-                        have = true;
-                    } else {
-                        j.skip();
-                    }
-                } while (j.eat(','));
-                j.expect('}');
-            }
-            if (!have) refuse("JSON colour " + std::to_string(out.size() + 1) + " has no \"rgb\" or \"hex\"");
-            out.push_back(std::move(e));
-        } while (j.eat(','));
-        j.expect(']');
+    const auto bad = [] { refuse("the JSON is not an array of colour objects"); };
+    Json all;
+    try {
+        // Depth 3 is a channel of "rgb"; anything deeper is never used.
+        all = JsonParse(content, 3);
+    } catch (const std::exception&) {
+        bad();
     }
-    j.blank();
-    if (j.at != content.size()) j.bad();
+    if (!all.is_array()) bad();
+    std::vector<Entry> out;
+    for (const Json& item : all) {
+        if (!item.is_object()) bad();
+        Entry e;
+        bool have = false;
+        for (const auto& [key, value] : item.items()) {
+            if (key == "name" && value.is_string()) {
+                e.name = value.get<std::string>();
+            } else if (key == "description" && value.is_string()) {
+                e.description = value.get<std::string>();
+            } else if (key == "rgb") {
+                if (!value.is_array() || value.size() != 3) bad();
+                double v[3];
+                for (std::size_t k = 0; k < 3; ++k) {
+                    if (!value[k].is_number()) bad();
+                    v[k] = value[k].get<double>();
+                    if (!(v[k] >= 0 && v[k] <= 255)) bad();
+                }
+                e.rgb = {static_cast<std::uint8_t>(std::lround(v[0])), static_cast<std::uint8_t>(std::lround(v[1])),
+                         static_cast<std::uint8_t>(std::lround(v[2]))};
+                have = true;
+            } else if (key == "hex" && value.is_string() && !have) {
+                if (!parse_colour(value.get<std::string>(), e)) bad();
+                have = true;
+            }
+        }
+        if (!have) refuse("JSON colour " + std::to_string(out.size() + 1) + " has no \"rgb\" or \"hex\"");
+        out.push_back(std::move(e));
+    }
     return out;
 }
 

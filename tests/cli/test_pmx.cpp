@@ -356,7 +356,7 @@ TEST(PmxSteps, WritesNLinesTheCssGradientOrJson) {
     std::string json = "[";
     for (const auto& c : {pm::css::Rgb8{255, 0, 0}, pm::css::Rgb8{0, 0, 255}}) {
         json += json.size() > 1 ? "," : "";
-        pm::cli::AppendFormsJson(json, c);
+        json += pm::JsonDump(pm::cli::FormsJson(c));
     }
     EXPECT_EQ(pmx({"steps", "red", "blue", "2", "--json"}).out, json + "]\n");
     EXPECT_EQ(pmx({"steps", "red", "blue", "256"}).out.size(), 256u * 8);
