@@ -59,4 +59,4 @@ pick=$(wait_window "Color Picker") && shoot picker "$pick"
 # The main window and the picker on a dark palette, drawn by the windows
 # themselves with the same stores.
 cmake --build "$build" --target dark_screenshots >/dev/null
-"$build/tools/dark_screenshots" "$prog" "$out" && echo "$out/main-window-dark.png $out/picker-dark.png"
+"$build/tools/dark_screenshots" "$prog" "$out" && ls "$out"/*-dark.png

@@ -16,6 +16,7 @@
 #include "gui/qt_font.h"
 #include "gui/qt_text.h"
 #include "gui/seams.h"
+#include "gui/window_texts.h"
 #include "gui/windows.h"
 #include "prefs/message_texts.h"
 
@@ -25,10 +26,9 @@ namespace {
 
 QString PathText(const std::filesystem::path& p) { return ToQ(p.string()); }
 
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+QToolButton* MakeButton(QWidget* parent, const char* name) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setText(text);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
@@ -37,13 +37,12 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 
 Tpmx_help::Tpmx_help(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("pmx_help"));
-    setWindowTitle(QStringLiteral("Pigmenta Help"));
     setFont(pm::gui::OwnWindowFont());
     resize(640, 520);
 
-    HL_Back = MakeButton(this, "HL_Back", QStringLiteral("Back"));
-    HL_Forward = MakeButton(this, "HL_Forward", QStringLiteral("Forward"));
-    HL_Contents = MakeButton(this, "HL_Contents", QStringLiteral("Contents"));
+    HL_Back = MakeButton(this, "HL_Back");
+    HL_Forward = MakeButton(this, "HL_Forward");
+    HL_Contents = MakeButton(this, "HL_Contents");
     HL_Browser = new QTextBrowser(this);
     HL_Browser->setObjectName(QStringLiteral("HL_Browser"));
     // Links are followed here: pages of the book inside the browser, web and
@@ -78,6 +77,7 @@ Tpmx_help::Tpmx_help(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(HL_Browser, &QTextBrowser::forwardAvailable, HL_Forward, &QToolButton::setEnabled);
     connect(HL_Contents, &QToolButton::clicked, this, &Tpmx_help::HL_ContentsClick);
     connect(HL_Browser, &QTextBrowser::anchorClicked, this, &Tpmx_help::Follow);
+    pm::gui::ApplyTexts(this);
 }
 
 void Tpmx_help::OpenContents(const std::filesystem::path& index) {
@@ -95,6 +95,7 @@ void Tpmx_help::OpenContents(const std::filesystem::path& index) {
 void Tpmx_help::showEvent(QShowEvent* event) {
     // Made once per run: the language may have changed since.
     HL_Close->setText(ToQ(pm::MessageTexts().Get(pm::kCloseKey)));
+    pm::gui::ApplyTexts(this);
     QWidget::showEvent(event);
 }
 

@@ -60,6 +60,9 @@ QWidget* FindWindow(Tpmx_main* main, std::string_view form) {
     if (form == "pmx_contrast") return WidgetAt(w.pmx_contrast);
     if (form == "pmx_vision") return WidgetAt(w.pmx_vision);
     if (form == "pmx_mixer") return WidgetAt(w.pmx_mixer);
+    // The help window is made at its first use: found by name when it exists.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == ToQ(form)) return top;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "picker/qt_loupe.h"
+#include "picker/qt_pick_keys.h"
 
 namespace pm::gui {
 
@@ -100,7 +101,8 @@ void TStillPick::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TStillPick::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
+    if (event->button() == Qt::RightButton &&
+        PickerCommand(PickInput::RightClick, false, true).action == PickAction::Stop) {
         emit Cancelled();
         return;
     }
@@ -109,27 +111,14 @@ void TStillPick::mousePressEvent(QMouseEvent* event) {
 }
 
 void TStillPick::keyPressEvent(QKeyEvent* event) {
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    switch (event->key()) {
-        case Qt::Key_Left:
-            sampler_.MovePointer({-step, 0});
+    const PickCommand c = PickerCommandOf(*event, true);
+    switch (c.action) {
+        case PickAction::Move:
+            sampler_.MovePointer({c.dx, c.dy});
             emit Moved();
             break;
-        case Qt::Key_Right:
-            sampler_.MovePointer({step, 0});
-            emit Moved();
-            break;
-        case Qt::Key_Up:
-            sampler_.MovePointer({0, -step});
-            emit Moved();
-            break;
-        case Qt::Key_Down:
-            sampler_.MovePointer({0, step});
-            emit Moved();
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: emit Taken(); break;
-        case Qt::Key_Escape: emit Cancelled(); break;
+        case PickAction::Take: emit Taken(); break;
+        case PickAction::Stop: emit Cancelled(); break;
         default: break;
     }
     event->accept();

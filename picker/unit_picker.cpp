@@ -29,8 +29,8 @@
 #include "output/notations.h"
 #include "picker/pick_history.h"
 #include "picker/pick_text.h"
-#include "picker/picker_art.h"
 #include "picker/qt_loupe.h"
+#include "picker/qt_pick_keys.h"
 #include "picker/qt_still_pick.h"
 #include "picker/screen_sampler.h"
 #include "prefs/message_texts.h"
@@ -56,12 +56,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return l;
 }
 
-QToolButton* MakePictureButton(QWidget* parent, const char* name, const QPixmap& picture) {
+QToolButton* MakePictureButton(QWidget* parent, const char* name, const QIcon& picture) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
     b->setGeometry(8, 8, 49, 49);
-    b->setIcon(QIcon(picture));
+    b->setIcon(picture);
     b->setIconSize(QSize(48, 48));
     return b;
 }
@@ -88,11 +88,13 @@ Tpmx_picker::Tpmx_picker(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
     setFixedSize(168, 272);
     setFont(pm::gui::ProgramFont());
 
-    PI_Front = MakePictureButton(this, "PI_Front", pm::gui::PickPicture(false));
+    // The eyedropper idle and active, drawn as lines that the palette's
+    // window colour re-inks, as every icon of the program.
+    PI_Front = MakePictureButton(this, "PI_Front", pm::gui::InkedIcon(QStringLiteral(":/icons/eyedropper.svg")));
     PI_Front->hide();
-    PI_Back = MakePictureButton(this, "PI_Back", pm::gui::PickPicture(true));
+    PI_Back = MakePictureButton(this, "PI_Back", pm::gui::InkedIcon(QStringLiteral(":/icons/eyedropper_active.svg")));
     PI_Back->hide();
-    PI_Pick = MakePictureButton(this, "PI_Pick", QPixmap());
+    PI_Pick = MakePictureButton(this, "PI_Pick", QIcon());
     // Reachable with Tab; Space on it starts the quick road.
     PI_Pick->setFocusPolicy(Qt::StrongFocus);
     PI_Pick->installEventFilter(this);
@@ -269,32 +271,30 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
             case QEvent::MouseMove: QuickSample(); return true;
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            case QEvent::MouseButtonDblClick: {
+                const bool right = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+                if (right && pm::PickerCommand(pm::PickInput::RightClick, false, true).action == pm::PickAction::Stop)
                     QuickCancel();
                 else
                     QuickTake();
                 return true;
+            }
             case QEvent::MouseButtonRelease: return true;
             case QEvent::Wheel: {
                 const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-                if (steps != 0) QuickZoom(steps);
+                if (steps != 0 && pm::PickerCommand(pm::PickInput::Wheel, false, true).action == pm::PickAction::Zoom)
+                    QuickZoom(steps);
                 return true;
             }
             case QEvent::ShortcutOverride:
                 event->accept();  // every key is the picker's while it picks
                 return true;
             case QEvent::KeyPress: {
-                auto* key = static_cast<QKeyEvent*>(event);
-                const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
-                switch (key->key()) {
-                    case Qt::Key_Left: QuickMove({-step, 0}); break;
-                    case Qt::Key_Right: QuickMove({step, 0}); break;
-                    case Qt::Key_Up: QuickMove({0, -step}); break;
-                    case Qt::Key_Down: QuickMove({0, step}); break;
-                    case Qt::Key_Return:
-                    case Qt::Key_Enter: QuickTake(); break;
-                    case Qt::Key_Escape: QuickCancel(); break;
+                const pm::PickCommand c = pm::gui::PickerCommandOf(*static_cast<QKeyEvent*>(event), true);
+                switch (c.action) {
+                    case pm::PickAction::Move: QuickMove({c.dx, c.dy}); break;
+                    case pm::PickAction::Take: QuickTake(); break;
+                    case pm::PickAction::Stop: QuickCancel(); break;
                     default: break;
                 }
                 return true;  // not the window's default button, not its Escape
@@ -307,13 +307,14 @@ bool Tpmx_picker::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             // Space on the eyedropper is its click; Enter stays Save's, so a
             // taken colour is saved with the Enter that follows.
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            if (pm::gui::PickerCommandOf(*static_cast<QKeyEvent*>(event), false).action == pm::PickAction::Start) {
                 if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) StartQuickPick();
                 return true;
             }
             break;
         case QEvent::KeyRelease:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) return true;
+            if (pm::gui::PickerCommandOf(*static_cast<QKeyEvent*>(event), false).action == pm::PickAction::Start)
+                return true;
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

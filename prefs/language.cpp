@@ -76,6 +76,7 @@ constexpr std::string_view kMixerSwatches[] = {
     "MX_Step_4",     "MX_Step_5",   "MX_Step_6",    "MX_Step_7",   "MX_Step_8",   "MX_Step_9",
     "MX_Step_10",    "MX_Step_11",  "MX_Step_12",   "MX_Step_13",  "MX_Step_14",  "MX_Step_15",
     "MX_Step_16",    "MX_Scheme_1", "MX_Scheme_2",  "MX_Scheme_3", "MX_Scheme_4", "MX_Scheme_5"};
+constexpr std::string_view kHelp = "pmx_help";
 
 // The symbols window: its lists' titles, columns and buttons, then one key
 // per symbol description, in the order of the symbol tables.
@@ -418,6 +419,14 @@ std::vector<KeyTable> BuildTables() {
                               "",
                               {Item(kMixer, "MX_Kind", static_cast<int>(i))}});
     tables.push_back(std::move(mixer));
+
+    tables.push_back({"help window",
+                      {
+                          {"form-15", "Pigmenta Help", "", {Title(kHelp)}},
+                          {"line-18-01", "Back", "", {Caption(kHelp, "HL_Back")}},
+                          {"line-18-02", "Forward", "", {Caption(kHelp, "HL_Forward")}},
+                          {"line-18-03", "Contents", "", {Caption(kHelp, "HL_Contents")}},
+                      }});
     return tables;
 }
 

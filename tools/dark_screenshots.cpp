@@ -1,5 +1,7 @@
 // Pictures of the main window and the picker on Fusion's dark palette for the
-// user guide, drawn by the program's own windows without a screen.
+// user guide, and of the windows whose texts and pictures were made to fit
+// both palettes, in German; drawn by the program's own windows without a
+// screen.
 // usage: dark_screenshots <program folder> <output folder>
 // (docs/screenshots.sh prepares the folder with its templates and colours.)
 #include <QApplication>
@@ -11,13 +13,18 @@
 
 #include <filesystem>
 
+#include "colour/unit_contrast.h"
 #include "controls/umEdit.h"
 #include "gui/app_paths.h"
 #include "gui/seams.h"
 #include "gui/windows.h"
+#include "info/unit_help.h"
 #include "main/create_windows.h"
 #include "main/unit_main.h"
+#include "output/unit_temhelp.h"
+#include "output/unit_web.h"
 #include "picker/unit_picker.h"
+#include "prefs/unit_settings.h"
 
 namespace {
 
@@ -40,7 +47,8 @@ QPalette DarkFusion() {
 
 bool Save(QWidget* window, const std::filesystem::path& file) {
     QApplication::processEvents();
-    return window->grab().save(QString::fromStdString(file.string()));
+    // Quality 0 is zlib's strongest compression: small files in the tree.
+    return window->grab().save(QString::fromStdString(file.string()), "PNG", 0);
 }
 
 }  // namespace
@@ -69,8 +77,29 @@ int main(int argc, char** argv) {
     main->TO_Code->setText(QStringLiteral("hsv(%h, %s%, %v)"));
     bool ok = Save(main, out / "main-window-dark.png");
 
-    pm::gui::windows().pmx_picker->show();
-    ok = Save(pm::gui::windows().pmx_picker, out / "picker-dark.png") && ok;
+    const auto& w = pm::gui::windows();
+    w.pmx_picker->show();
+    ok = Save(w.pmx_picker, out / "picker-dark.png") && ok;
+    w.pmx_picker->hide();
+
+    // German (the second language of the shipped catalogue).
+    pm::gui::MakeOwnWindows();
+    main->Language(2);
+    Tpmx_help* help = pm::gui::HelpWindow();
+    help->OpenContents(pm::gui::HelpContentsPath());
+    help->resize(560, 420);
+    const struct {
+        QWidget* window;
+        const char* file;
+    } german[] = {{w.pmx_picker, "picker-de-dark.png"},   {w.pmx_settings, "settings-de-dark.png"},
+                  {w.pmx_temhelp, "symbols-de-dark.png"}, {w.pmx_contrast, "contrast-de-dark.png"},
+                  {w.pmx_web, "web-colors-de-dark.png"},  {help, "help-de-dark.png"}};
+    for (const auto& g : german) {
+        g.window->show();
+        ok = Save(g.window, out / g.file) && ok;
+        g.window->hide();
+    }
+    pm::gui::DestroyHelpWindow();
     pm::gui::DestroyWindows();
     return ok ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #include "main/create_windows.h"
 #include "main/unit_main.h"
 #include "output/unit_temhelp.h"
+#include "picker/unit_picker.h"
 #include "prefs/settings.h"
 #include "tests/support/fake_seams.h"
 #include "tests/support/temp_dir.h"
@@ -157,6 +158,31 @@ TEST_F(DarkPalette, EveryIconStandsOutOnLightAndDarkWindows) {
         for (QToolButton* b : buttons)
             // Lines stand out; light sheets behind them may fill the rest.
             EXPECT_GE(StandingShare(b->icon(), window), 0.15) << Where(b) << " on " << window.name().toStdString();
+    }
+}
+
+// The eyedropper, idle and active: its frame, its bulb and the drop at its
+// tip each stand at least 3:1 against the window, light or dark.
+TEST_F(DarkPalette, TheEyedropperStandsThreeToOneOnLightAndDark) {
+    const Tpmx_picker* picker = pm::gui::windows().pmx_picker;
+    ASSERT_NE(picker, nullptr);
+    const struct {
+        const char* part;
+        QPoint at;  // in the 48 by 48 picture
+    } parts[] = {{"frame, top", {24, 2}}, {"frame, left", {2, 24}}, {"bulb", {34, 13}}, {"drop", {9, 38}}};
+    for (const QPalette& palette : {light, DarkFusion()}) {
+        Use(palette);
+        const QColor window = palette.color(QPalette::Window);
+        for (const QToolButton* b : {picker->PI_Front, picker->PI_Back}) {
+            QImage img(48, 48, QImage::Format_RGB32);
+            img.fill(window);
+            QPainter painter(&img);
+            b->icon().paint(&painter, img.rect());
+            painter.end();
+            for (const auto& p : parts)
+                EXPECT_GE(pm::contrast::Ratio(Rgb(img.pixelColor(p.at)), Rgb(window)), 3.0)
+                    << Where(b) << " " << p.part << " on " << window.name().toStdString();
+        }
     }
 }
 

@@ -32,6 +32,7 @@
 #include "gui/qt_text.h"
 #include "gui/window_texts.h"
 #include "gui/windows.h"
+#include "info/unit_help.h"
 #include "main/create_windows.h"
 #include "output/unit_mixer.h"
 #include "output/unit_vision.h"
@@ -58,9 +59,11 @@ protected:
         pm::ProgramSettings() = pm::TProgramSettings{};
         pm::gui::CreateWindows();
         pm::gui::MakeOwnWindows();
+        pm::gui::HelpWindow();  // made at its first use in the program
     }
     ~TextFit() override {
         pm::gui::windows().pmx_main->Language(1);
+        pm::gui::DestroyHelpWindow();
         pm::gui::DestroyWindows();
     }
     pm::test::TempDir dir;

@@ -45,3 +45,48 @@ TEST(HelpKeys, EachPageListsTheKeysOfItsWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picker's handling reads the same table: each input, with Shift or
+// without, while picking or not, does what its row says.
+TEST(PickerKeys, TheTableDecidesWhatEachInputDoes) {
+    using pm::PickAction;
+    using pm::PickInput;
+    const struct {
+        PickInput input;
+        bool shift, picking;
+        PickAction action;
+        int dx, dy;
+    } cases[] = {
+        {PickInput::Left, false, true, PickAction::Move, -1, 0},
+        {PickInput::Right, false, true, PickAction::Move, 1, 0},
+        {PickInput::Up, false, true, PickAction::Move, 0, -1},
+        {PickInput::Down, false, true, PickAction::Move, 0, 1},
+        {PickInput::Left, true, true, PickAction::Move, -10, 0},
+        {PickInput::Down, true, true, PickAction::Move, 0, 10},
+        {PickInput::Enter, false, true, PickAction::Take, 0, 0},
+        {PickInput::Enter, true, true, PickAction::Take, 0, 0},
+        {PickInput::Escape, false, true, PickAction::Stop, 0, 0},
+        {PickInput::RightClick, false, true, PickAction::Stop, 0, 0},
+        {PickInput::Wheel, false, true, PickAction::Zoom, 0, 0},
+        {PickInput::Space, false, false, PickAction::Start, 0, 0},
+        // Not picking: the arrows, Enter and Escape are the window's own.
+        {PickInput::Left, false, false, PickAction::None, 0, 0},
+        {PickInput::Enter, false, false, PickAction::None, 0, 0},
+        {PickInput::Escape, false, false, PickAction::None, 0, 0},
+        {PickInput::Tab, false, false, PickAction::None, 0, 0},
+        // While picking, Space and other keys do nothing.
+        {PickInput::Space, false, true, PickAction::None, 0, 0},
+        {PickInput::Other, false, true, PickAction::None, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const pm::PickCommand got = pm::PickerCommand(c.input, c.shift, c.picking);
+        EXPECT_EQ(got.action, c.action) << static_cast<int>(c.input) << " shift " << c.shift << " picking "
+                                        << c.picking;
+        EXPECT_EQ(got.dx, c.dx) << static_cast<int>(c.input);
+        EXPECT_EQ(got.dy, c.dy) << static_cast<int>(c.input);
+    }
+}
+
+}  // namespace

@@ -28,6 +28,7 @@
 #include "gui/seams.h"
 #include "gui/windows.h"
 #include "info/unit_about.h"
+#include "info/unit_help.h"
 #include "info/unit_internet.h"
 #include "main/unit_custom.h"
 #include "main/unit_template.h"
@@ -105,6 +106,7 @@ protected:
     Tpmx_contrast contrast;
     Tpmx_vision vision;
     Tpmx_mixer mixer;
+    Tpmx_help help;  // made at its first use in the program; found by its name
 
     void SetUp() override {
         pm::gui::windows() = {&main, &picker, &temhelp,  &templ, &custom,   &tmcustom, &about,
@@ -116,8 +118,9 @@ protected:
     }
 
     QWidget* Window(std::string_view form) {
-        for (QWidget* w : std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about,
-                                                          &net, &base, &settings, &web, &contrast, &vision, &mixer})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{&main, &picker, &temhelp, &templ, &custom, &tmcustom, &about, &net, &base,
+                                             &settings, &web, &contrast, &vision, &mixer, &help})
             if (w->objectName() == pm::gui::ToQ(form)) return w;
         return nullptr;
     }
