@@ -247,11 +247,6 @@ bool ReadBool(const std::filesystem::path& file, std::string_view section, std::
     return ReadInteger(file, section, key, def ? 1 : 0) != 0;
 }
 
-void WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                 std::string_view value) {
-    WriteStrings(file, {{section, key, std::string(value)}});
-}
-
 void WriteStrings(const std::filesystem::path& file, std::initializer_list<Entry> entries) {
     // From the read to the write, so that a key another program writes
     // meanwhile is not lost.
@@ -263,15 +258,6 @@ void WriteStrings(const std::filesystem::path& file, std::initializer_list<Entry
     std::string content = std::move(read.content);
     for (const Entry& e : entries) content = WriteStringTo(content, e.section, e.key, e.value);
     WriteFileAtomically(file, content);
-}
-
-void WriteInteger(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                  std::int64_t value) {
-    WriteString(file, section, key, std::to_string(value));
-}
-
-void WriteBool(const std::filesystem::path& file, std::string_view section, std::string_view key, bool value) {
-    WriteString(file, section, key, value ? "1" : "0");
 }
 
 }  // namespace pm::ini

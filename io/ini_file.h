@@ -51,13 +51,7 @@ std::int64_t ReadInteger(const std::filesystem::path& file, std::string_view sec
                          std::int64_t def);
 bool ReadBool(const std::filesystem::path& file, std::string_view section, std::string_view key, bool def);
 
-void WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                 std::string_view value);
-void WriteInteger(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                  std::int64_t value);
-void WriteBool(const std::filesystem::path& file, std::string_view section, std::string_view key, bool value);
-
-// Several keys in one replacement of the file, in the given order: either all
+// Sets keys in one replacement of the file, in the given order: either all
 // of them are written or none.
 struct Entry {
     std::string_view section, key;

@@ -79,12 +79,11 @@ void Tpmx_custom::CC_NameChange() { pm::gui::ApplyFieldRule(CC_Name); }
 
 void Tpmx_custom::CC_DescChange() { pm::gui::ApplyFieldRule(CC_Desc); }
 
-void Tpmx_custom::CC_CancelClick() {
-    pm::gui::AcceptedFlag() = false;
-    reject();
-}
+void Tpmx_custom::CC_CancelClick() { reject(); }
 
-void Tpmx_custom::CC_OkClick() {
-    pm::gui::AcceptedFlag() = true;
-    accept();
+void Tpmx_custom::CC_OkClick() { accept(); }
+
+void Tpmx_custom::done(int result) {
+    pm::gui::AcceptedFlag() = result == QDialog::Accepted;
+    QDialog::done(result);
 }

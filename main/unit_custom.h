@@ -31,6 +31,9 @@ public slots:
     void CC_CancelClick();
     void CC_OkClick();
 
+    // Every way of closing sets the accepted flag to what exec() returns.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -128,7 +129,7 @@ void Tpmx_main::PB_UpClick() {
                 fields[i]->SetValue(value);
             }
             ccRgbH();
-            CE_SelectClick();
+            CE_Select->click();
         },
         [this](const std::exception& e) { RefuseStale(this, e); });
 }
@@ -137,7 +138,6 @@ void Tpmx_main::PB_AddClick() {
     pm::gui::Guarded(this, [&] {
         Tpmx_custom* dialog = pm::gui::windows().pmx_custom;
         if (!dialog) return;
-        pm::gui::AcceptedFlag() = false;
         if (dialog->exec() != QDialog::Accepted) return;
         pm::store::AddColour(pm::gui::StoresForWriting(CustomClock), FromQ(dialog->CC_Name->text()),
                              FromQ(dialog->CC_Desc->text()), LabelDigits(CC_RgbDec_R), LabelDigits(CC_RgbDec_G),

@@ -1,6 +1,7 @@
 // The main window's side of gui/main_window.h.
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
@@ -37,7 +38,7 @@ void Tpmx_main::UseRgb(int red, int green, int blue) {
     // Like every other entry: an RGB input through ConvertColors, then the
     // edit panel of the chosen format is filled from the result.
     ConvertColors({std::to_string(red), std::to_string(green), std::to_string(blue)}, 1);
-    CE_SelectClick();
+    CE_Select->click();
 }
 
 void Tpmx_main::PasteColour() {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QToolButton>
 
 #include <charconv>
 #include <exception>
@@ -66,6 +67,6 @@ void Tpmx_main::SB_UpdateClick() {
         CE_RgbH_B->SetValue(ChannelValue(Label6));
         CC_Color->SetBrushColor(SB_Shape->BrushColor());
         ccRgbH();
-        CE_SelectClick();
+        CE_Select->click();
     });
 }

@@ -64,20 +64,18 @@ void Tpmx_tmcustom::FormShow() {
 
 void Tpmx_tmcustom::TC_NameChange() { pm::gui::ApplyFieldRule(TC_Name); }
 
-void Tpmx_tmcustom::TC_OkClick() {
-    pm::gui::AcceptedFlag() = true;
-    accept();
-}
+void Tpmx_tmcustom::TC_OkClick() { accept(); }
 
-void Tpmx_tmcustom::TC_CancelClick() {
-    pm::gui::AcceptedFlag() = false;
-    reject();
+void Tpmx_tmcustom::TC_CancelClick() { reject(); }
+
+void Tpmx_tmcustom::done(int result) {
+    pm::gui::AcceptedFlag() = result == QDialog::Accepted;
+    QDialog::done(result);
 }
 
 bool pm::gui::AskTemplateName(std::string& name) {
     Tpmx_tmcustom* window = windows().pmx_tmcustom;
     if (!window) return false;
-    AcceptedFlag() = false;
     if (window->exec() != QDialog::Accepted) return false;
     name = FromQ(window->TC_Name->text());
     return true;

@@ -27,6 +27,9 @@ public slots:
     void TC_OkClick();
     void TC_CancelClick();
 
+    // Every way of closing sets the accepted flag to what exec() returns.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

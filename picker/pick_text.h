@@ -23,12 +23,10 @@ struct PickTexts {
     std::string blue;
 };
 
-// "$00" + BaseConvert(decimal text of p, 10, 16) padded on the left with "0"
-// to six characters (a longer text is not cut).
-std::string PixelDollarText(std::uint32_t pixel);
-
-// Red = characters 8-9, green = 6-7, blue = 4-5 (1-based) of PixelDollarText.
-// The unreadable value gives "FF" for each channel.
+// The text "$00" + BaseConvert(decimal text of p, 10, 16), padded on the left
+// with "0" to six digits (a longer text is not cut); red is its characters
+// 8-9, green 6-7, blue 4-5 (1-based). The unreadable value gives "FF" for
+// each channel.
 PickTexts PixelTexts(std::uint32_t pixel);
 
 }  // namespace pm

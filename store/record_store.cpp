@@ -17,6 +17,7 @@
 #include "io/ini_file.h"
 #include "io/program_file.h"
 #include "io/text_codec.h"
+#include "store/mw_functions.h"
 
 namespace pm::store {
 
@@ -26,6 +27,9 @@ namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+// Every record is split and joined at this one character.
+constexpr std::string_view kBar = "|";
 
 std::string_view counter_key(Store store) { return store == Store::Templates ? "template" : "custom"; }
 
@@ -162,8 +166,10 @@ class UsedIds {
 public:
     explicit UsedIds(const std::vector<std::string>& lines) {
         ids_.reserve(lines.size());
+        std::vector<std::string> fields;
         for (const auto& line : lines) {
-            const std::string_view first = std::string_view(line).substr(0, line.find('|'));
+            TMwfunc::SplitString(line, kBar, fields);
+            const std::string& first = fields.front();
             std::int64_t n = 0;
             if (!is_decimal(first) || !ini::ParseInteger(first, n)) continue;
             ids_.push_back(n);
@@ -198,11 +204,15 @@ std::int64_t template_id(std::string_view next_text, const UsedIds& used, std::s
     return used.AfterTop();
 }
 
+std::string template_line(std::string_view id, std::string_view name, std::string_view text) {
+    return TMwfunc::JoinStrings({std::string(id), std::string(name), std::string(text)}, kBar);
+}
+
 std::string colour_line(std::string_view id, std::string_view name, std::string_view description, std::string_view r,
-                        std::string_view g, std::string_view b, const std::string& stamp) {
-    std::string line;
-    for (const std::string_view f : {id, name, description, r, g, b}) line.append(f).append("|");
-    return line.append(stamp);
+                        std::string_view g, std::string_view b, std::string stamp) {
+    return TMwfunc::JoinStrings({std::string(id), std::string(name), std::string(description), std::string(r),
+                                 std::string(g), std::string(b), std::move(stamp)},
+                                kBar);
 }
 
 std::tm now_at(const Location& at) {
@@ -245,27 +255,28 @@ std::size_t line_estimate(std::string_view content) {
     return static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1;
 }
 
-// Takes the text up to the next "|" (or all of it) off the front of `line`.
-std::string_view next_field(std::string_view& line) {
-    const std::size_t bar = line.find('|');
-    const std::string_view field = line.substr(0, bar);
-    line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
-    return field;
-}
-
-// The text is everything after the second "|", so a text holding "|" comes
-// back whole; a short line leaves the missing fields empty.
-TemplateRecord template_of(std::string_view line) {
+// A short line leaves the missing fields empty. `fields` is the list the
+// line is split into, kept from line to line.
+TemplateRecord template_of(std::string_view line, std::vector<std::string>& fields) {
+    TMwfunc::SplitString(line, kBar, fields);
     TemplateRecord r;
-    r.id = next_field(line);
-    r.name = next_field(line);
-    r.text = line;
+    r.id = fields[0];
+    if (fields.size() > 1) r.name = fields[1];
+    // The text is the rest of the line after the name, so a text holding
+    // "|" comes back whole.
+    if (fields.size() > 2) r.text = line.substr(r.id.size() + r.name.size() + 2 * kBar.size());
     return r;
 }
 
-ColourRecord colour_of(std::string_view line) {
+// Fields beyond the seventh are not read.
+ColourRecord colour_of(std::string_view line, std::vector<std::string>& fields) {
+    TMwfunc::SplitString(line, kBar, fields);
     ColourRecord r;
-    for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b, &r.stamp}) *field = next_field(line);
+    std::size_t i = 0;
+    for (std::string* field : {&r.id, &r.name, &r.description, &r.r, &r.g, &r.b, &r.stamp}) {
+        if (i == fields.size()) break;
+        *field = fields[i++];
+    }
     return r;
 }
 
@@ -282,7 +293,8 @@ bool same(const ColourRecord& a, const ColourRecord& b) {
 template <typename Record, typename Parse>
 void check_shown(const fs::path& file, const std::vector<std::string>& lines, std::size_t position, const Record& shown,
                  Parse parse) {
-    if (position >= lines.size() || !same(parse(lines[position]), shown))
+    std::vector<std::string> fields;
+    if (position >= lines.size() || !same(parse(lines[position], fields), shown))
         throw RecordGone("The selected record is no longer at position " + std::to_string(position) + " in " +
                          file.string() + "; nothing was changed.");
 }
@@ -339,14 +351,16 @@ std::vector<ColourRecord> LoadColours(const Location& at) {
 std::vector<TemplateRecord> ParseTemplates(std::string_view content) {
     std::vector<TemplateRecord> records;
     records.reserve(line_estimate(content));
-    for_each_line(content, [&](std::string_view line) { records.push_back(template_of(line)); });
+    std::vector<std::string> fields;
+    for_each_line(content, [&](std::string_view line) { records.push_back(template_of(line, fields)); });
     return records;
 }
 
 std::vector<ColourRecord> ParseColours(std::string_view content) {
     std::vector<ColourRecord> records;
     records.reserve(line_estimate(content));
-    for_each_line(content, [&](std::string_view line) { records.push_back(colour_of(line)); });
+    std::vector<std::string> fields;
+    for_each_line(content, [&](std::string_view line) { records.push_back(colour_of(line, fields)); });
     return records;
 }
 
@@ -361,9 +375,7 @@ void AddTemplate(const Location& at, std::string_view name, std::string_view tex
     CounterFile counters(at.indexes());
     std::string id;
     const std::int64_t next = template_id(counters.Text("database", "template", "0"), UsedIds(lines), id);
-    std::string line = id;
-    line.append("|").append(FirstCharacters(name, kTemplateNameLimit)).append("|").append(text);
-    lines.push_back(std::move(line));
+    lines.push_back(template_line(id, FirstCharacters(name, kTemplateNameLimit), text));
     counters.Set("database", "template", plus_one(next));
     counters.Set("totals", "template", plus_one(counters.Integer("totals", "template", 0)));
     counters.CommitWith(file, lines);
@@ -383,9 +395,7 @@ void ReplaceTemplate(const Location& at, std::size_t position, std::string_view 
     const StoreLock lock(at, Store::Templates);
     auto lines = LoadLines(at, Store::Templates);
     check_position(file, lines, position);
-    std::string line(id);
-    line.append("|").append(name).append("|").append(text);
-    lines[position] = std::move(line);
+    lines[position] = template_line(id, name, text);
     write_lines(file, lines);
 }
 
@@ -414,9 +424,7 @@ void ReplaceTemplate(const Location& at, std::size_t position, const TemplateRec
     auto lines = LoadLines(at, Store::Templates);
     check_shown(file, lines, position, shown, template_of);
     // Id and name as they are in the file, byte for byte.
-    std::string line(shown.id);
-    line.append("|").append(shown.name).append("|").append(text);
-    lines[position] = std::move(line);
+    lines[position] = template_line(shown.id, shown.name, text);
     write_lines(file, lines);
 }
 
@@ -475,11 +483,13 @@ void AddColours(const Location& at, const std::vector<NewColour>& colours) {
 void Reindex(const Location& at, Store store) {
     const StoreLock lock(at, store);
     auto lines = LoadLines(at, store);
+    std::vector<std::string> fields;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Only the id changes: every other byte of the line, extra fields
         // included, stays as it was.
-        const std::size_t bar = lines[i].find('|');
-        lines[i].replace(0, bar == std::string::npos ? lines[i].size() : bar, std::to_string(i + 1));
+        TMwfunc::SplitString(lines[i], kBar, fields);
+        fields.front() = std::to_string(i + 1);
+        lines[i] = TMwfunc::JoinStrings(fields, kBar);
     }
     const auto n = static_cast<std::int64_t>(lines.size());
     CounterFile counters(at.indexes());

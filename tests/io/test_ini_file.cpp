@@ -156,24 +156,24 @@ TEST(IniWrite, FileWithoutFinalBreakAndLfFiles) {
 TEST(IniFile, WorkspaceOrderFromEmptyFolderAndBooleans) {
     TempDir dir;
     const fs::path f = dir.path() / "workspace.ini";
-    ini::WriteBool(f, "panels", "format", true);
-    ini::WriteBool(f, "panels", "custom", true);
-    ini::WriteInteger(f, "position", "main_left", 120);
-    ini::WriteInteger(f, "position", "main_top", 80);
-    ini::WriteInteger(f, "position", "picker_left", 366);
-    ini::WriteInteger(f, "position", "picker_top", 107);
-    ini::WriteInteger(f, "combo", "format", 2);
+    ini::WriteStrings(f, {{"panels", "format", "1"}});
+    ini::WriteStrings(f, {{"panels", "custom", "1"}});
+    ini::WriteStrings(f, {{"position", "main_left", "120"}});
+    ini::WriteStrings(f, {{"position", "main_top", "80"}});
+    ini::WriteStrings(f, {{"position", "picker_left", "366"}});
+    ini::WriteStrings(f, {{"position", "picker_top", "107"}});
+    ini::WriteStrings(f, {{"combo", "format", "2"}});
     EXPECT_EQ(slurp(f),
               "[panels]\r\nformat=1\r\ncustom=1\r\n"
               "[position]\r\nmain_left=120\r\nmain_top=80\r\npicker_left=366\r\npicker_top=107\r\n"
               "[combo]\r\nformat=2\r\n");
-    ini::WriteInteger(f, "position", "main_top", -5);
+    ini::WriteStrings(f, {{"position", "main_top", "-5"}});
     EXPECT_EQ(ini::ReadInteger(f, "Position", "Main_Top", 0), -5);
     EXPECT_EQ(ini::ReadInteger(f, "combo", "missing", 9), 9);
     EXPECT_TRUE(ini::ReadBool(f, "panels", "format", false));
-    ini::WriteString(f, "panels", "format", "0x10");
+    ini::WriteStrings(f, {{"panels", "format", "0x10"}});
     EXPECT_TRUE(ini::ReadBool(f, "panels", "format", false));
-    ini::WriteString(f, "panels", "format", "yes");  // not an integer: the default
+    ini::WriteStrings(f, {{"panels", "format", "yes"}});  // not an integer: the default
     EXPECT_FALSE(ini::ReadBool(f, "panels", "format", false));
     EXPECT_TRUE(ini::ReadBool(f, "panels", "format", true));
     EXPECT_EQ(ini::ReadString(dir.path() / "none.ini", "a", "b", "def"), "def");
@@ -185,7 +185,7 @@ TEST(IniFile, EightBitLinesSurviveByteForByte) {
     const fs::path f = dir.path() / "langs.ini";
     const std::string old = "[lang]\r\nname=Fran\xE7\x61is \x80\r\n";
     spit(f, old);
-    ini::WriteString(f, "lang", "other", "x");
+    ini::WriteStrings(f, {{"lang", "other", "x"}});
     EXPECT_EQ(slurp(f), old + "other=x\r\n");
     EXPECT_EQ(DisplayText(ini::ReadString(f, "lang", "name", "")), "Fran\xC3\xA7\x61is \xE2\x82\xAC");
 }
@@ -194,7 +194,7 @@ TEST(IniFile, FailedWriteReportsThePathAndKeepsTheOldFile) {
     TempDir dir;
     const fs::path f = dir.path() / "x" / "settings.ini";
     try {
-        ini::WriteBool(f, "a", "b", true);
+        ini::WriteStrings(f, {{"a", "b", "1"}});
         FAIL() << "no error";
     } catch (const WriteError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + f.string());
@@ -218,7 +218,7 @@ TEST(AtomicFile, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
-        ini::WriteString(f, "database", "template", std::string(100, '9'));
+        ini::WriteStrings(f, {{"database", "template", std::string(100, '9')}});
     } catch (const WriteError&) {
         threw = true;
     }

@@ -125,8 +125,8 @@ TEST(CustomWindow, OkSetsTheFlagCancelAndCloseLeaveItCleared) {
     ExecWith(w, [&] { w.CC_Cancel->click(); });
     EXPECT_FALSE(pm::gui::AcceptedFlag());
 
-    pm::gui::AcceptedFlag() = false;
-    ExecWith(w, [&] { w.close(); });  // the title-bar close
+    pm::gui::AcceptedFlag() = true;  // and so does the title-bar close
+    ExecWith(w, [&] { w.close(); });
     EXPECT_FALSE(pm::gui::AcceptedFlag());
     EXPECT_FALSE(w.isVisible());
 }

@@ -266,7 +266,7 @@ TEST_F(NameWindow, NameAndWorkTemplateTakePastedBreaksAsBlanksAndCountCharacters
 TEST_F(NameWindow, OkSetsTheFlagCancelAndTitleBarLeaveItCleared) {
     for (const int how : {0, 1, 2}) {
         SCOPED_TRACE(how);
-        pm::gui::AcceptedFlag() = how == 1;  // Cancel must clear it itself
+        pm::gui::AcceptedFlag() = how != 0;  // Cancel and the title bar must clear it themselves
         WhenOpen(&name, [this, how] {
             EXPECT_TRUE(name.TC_Name->text().isEmpty());
             EXPECT_TRUE(name.TC_Ok->isDefault());

@@ -174,7 +174,9 @@ TEST_F(ProgramFiles, AFileThatIsNoRegularFileIsRefusedWithoutWaitingAndStays) {
          at.dir / "settings.ini",
          {},
          "not a regular file",
-         [&] { pm::ini::WriteBool(at.dir / "settings.ini", "other", "exit", true); }},
+         [&] {
+             pm::ini::WriteStrings(at.dir / "settings.ini", {{"other", "exit", "1"}});
+         }},
         {"colors.pmr as a folder", at.records(Store::Colors), other, "Is a directory",
          [&] {
              AddColours(at, {{"N", "", "001", "002", "003"}});
@@ -359,7 +361,9 @@ TEST_F(SmallDisk, AReadOnlyDiskNamesTheLockFileAndTheRealReason) {
               "Cannot create file " + at.lock().string() + ": Read-only file system");
     EXPECT_EQ(what_of([&] { Empty(at, Store::Colors); }),
               "Cannot create file " + at.records(Store::Colors).string() + ": Read-only file system");
-    EXPECT_EQ(what_of([&] { pm::ini::WriteBool(at.dir / "settings.ini", "other", "exit", true); }),
+    EXPECT_EQ(what_of([&] {
+                  pm::ini::WriteStrings(at.dir / "settings.ini", {{"other", "exit", "1"}});
+              }),
               "Unable to write to " + (at.dir / "settings.ini").string() + ": Read-only file system");
     EXPECT_EQ(ReadCounters(at).custom_next, 1);
     EXPECT_EQ(LoadColours(at).size(), 1u);

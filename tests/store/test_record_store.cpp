@@ -250,7 +250,7 @@ TEST_F(Stores, MissingFolderOrFileFailsNamingTheFileAndWritesNothing) {
     EXPECT_FALSE(fs::exists(at.dir / "database"));
 
     // Empty reports the file it could not make and, failing, leaves the counters.
-    pm::ini::WriteInteger(at.indexes(), "database", "custom", 8);
+    pm::ini::WriteStrings(at.indexes(), {{"database", "custom", "8"}});
     expect_named_failure([&] { Empty(at, Store::Colors); }, colours());
     EXPECT_EQ(index("database", "custom"), "8");
     EXPECT_EQ(index("totals", "custom"), "<none>");
@@ -260,7 +260,7 @@ TEST_F(Stores, MissingFolderOrFileFailsNamingTheFileAndWritesNothing) {
 TEST_F(Stores, UnchangedEightBitLinesSurviveByteForByte) {
     const std::string old = "0|Caf\xE9|#%R%G%B \x80\r\n1|Na\xEFve|%r\r\n";
     spit(templates(), old);
-    pm::ini::WriteInteger(at.indexes(), "database", "template", 2);
+    pm::ini::WriteStrings(at.indexes(), {{"database", "template", "2"}});
     AddTemplate(at, "New", "n");
     EXPECT_EQ(slurp(templates()), old + "2|New|n\r\n");
     ReplaceTemplate(at, 2, "2", "New", "m");
@@ -304,7 +304,7 @@ TEST_F(Stores, TemplateNextIndexThatIsNotDecimal) {
         {"", "13", "14"},     {"9223372036854775807", "13", "14"},
     };
     for (const auto& c : cases) {
-        pm::ini::WriteString(at.indexes(), "database", "template", c.next);
+        pm::ini::WriteStrings(at.indexes(), {{"database", "template", c.next}});
         AddTemplate(at, "N", "t");
         EXPECT_EQ(LoadTemplates(at).back().id, c.id) << c.next;
         EXPECT_EQ(index("database", "template"), c.next_after) << c.next;
@@ -331,7 +331,7 @@ TEST_F(Stores, AnIdAlreadyInTheFileIsNeverHandedOutAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         spit(colours(), c.file);
-        pm::ini::WriteInteger(at.indexes(), "database", "custom", c.next);
+        pm::ini::WriteStrings(at.indexes(), {{"database", "custom", std::to_string(c.next)}});
         std::vector<NewColour> add(c.added, NewColour{"N", "", "001", "002", "003"});
         AddColours(at, add);
         const auto all = LoadColours(at);
@@ -341,7 +341,7 @@ TEST_F(Stores, AnIdAlreadyInTheFileIsNeverHandedOutAgain) {
         EXPECT_EQ(index("database", "custom"), std::to_string(c.next_after));
     }
     spit(templates(), "0|A|a\r\n4|B|b\r\n");
-    pm::ini::WriteString(at.indexes(), "database", "template", "004");
+    pm::ini::WriteStrings(at.indexes(), {{"database", "template", "004"}});
     AddTemplate(at, "C", "c");
     EXPECT_EQ(LoadTemplates(at).back().id, "5");
     EXPECT_EQ(index("database", "template"), "6");

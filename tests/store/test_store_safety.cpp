@@ -262,7 +262,7 @@ TEST_F(Safety, AWriteRemovesOnlyTheTemporaryFilesKilledWritersOfTheSameFileLeft)
         {"settings.ini.tmp-a1B2c3", false},
     };
     for (const Case& c : cases) spit(at.dir / c.name, "left");
-    pm::ini::WriteBool(pm::SettingsFile(at.dir), "other", "exit", true);
+    pm::ini::WriteStrings(pm::SettingsFile(at.dir), {{"other", "exit", "1"}});
     for (const Case& c : cases) EXPECT_EQ(fs::exists(at.dir / c.name), !c.removed) << c.name;
 }
 
@@ -366,7 +366,7 @@ TEST_F(Safety, WritingThroughASymlinkChangesItsTargetAndKeepsTheLink) {
         const fs::path link = at.dir / c.link;
         spit(c.target, "[a]\r\nk=1\r\n");
         fs::create_symlink(c.points, link);
-        pm::ini::WriteInteger(link, "a", "k", 2);
+        pm::ini::WriteStrings(link, {{"a", "k", "2"}});
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(fs::read_symlink(link), c.points);
         EXPECT_EQ(slurp(c.target), "[a]\r\nk=2\r\n");
@@ -401,7 +401,10 @@ TEST_F(Safety, AReplacedFileKeepsItsOwnerGroupAndMode) {
         {"record file", at.records(Store::Templates), 0640, [&] { AddTemplate(at, "C", "c"); }},
         {"counters", at.indexes(), 0600, [&] { Reindex(at, Store::Colors); }},
         {"settings", pm::SettingsFile(at.dir), 0604, [&] { pm::SaveSettings(pm::SettingsFile(at.dir), {}); }},
-        {"through a link", at.dir / "target.ini", 0660, [&] { pm::ini::WriteBool(linked, "a", "b", true); }},
+        {"through a link", at.dir / "target.ini", 0660,
+         [&] {
+             pm::ini::WriteStrings(linked, {{"a", "b", "1"}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

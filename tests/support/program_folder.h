@@ -34,7 +34,7 @@ public:
         return pm::ini::ReadInteger(indexes(), section, key, -1);
     }
     void SetCounter(const char* section, const char* key, std::int64_t value) const {
-        pm::ini::WriteInteger(indexes(), section, key, value);
+        pm::ini::WriteStrings(indexes(), {{section, key, std::to_string(value)}});
     }
 
 private:
