@@ -277,15 +277,6 @@ bool Tpmx_contrast::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void Tpmx_contrast::ShowBeside() {
-    if (!isVisible()) {
-        pm::gui::CentreOnMainWindow(this);
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
 void Tpmx_contrast::FillCheck() {
     const pm::gui::MainWindowLink* main = pm::gui::MainWindow();
     if (!main || !isVisible()) return;  // a hidden window catches up when shown

@@ -70,10 +70,6 @@ public:
     // The colour behind the sample texts; white until one is chosen.
     pm::css::Rgb8 Background() const { return background_; }
 
-    // Shows the window centred on the main window; one already shown stays
-    // where it is.
-    void ShowBeside();
-
 public slots:
     // Rewrites everything from the current colour and the background.
     void FillCheck();

@@ -62,6 +62,18 @@ void CentreOnMainWindow(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+bool ShowBeside(QWidget* window, QWidget* focus) {
+    const bool hidden = !window->isVisible();
+    if (hidden) {
+        CentreOnMainWindow(window);
+        if (focus) focus->setFocus(Qt::OtherFocusReason);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    return hidden;
+}
+
 void FitToScreen(QWidget* window) {
     const QRect frame = window->frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.center());

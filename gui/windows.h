@@ -44,9 +44,9 @@ struct Windows {
 
 Windows& windows();
 
-// The accepted flag of the two small name windows: the caller clears it
-// before showing one of them, OK sets it. Callers learn the answer from
-// exec(), which says the same.
+// The accepted flag of the two small name windows: set by OK, cleared by
+// every other way of closing them. Callers learn the answer from exec(),
+// which says the same.
 bool& AcceptedFlag();
 
 // Places a top-level window so that the top-left corner of its frame (what
@@ -62,6 +62,11 @@ void PlaceFrameOnScreen(QWidget* window, std::int64_t left, std::int64_t top);
 // Centres a window on the main window (on the screen while the main window is
 // hidden): the small windows are not its children, so nothing else would.
 void CentreOnMainWindow(QWidget* window);
+
+// Brings a window that lives beside the main window to the front: a hidden
+// one is first centred on the main window and shown, `focus` (if given)
+// taking the keys. Returns whether it had to be shown.
+bool ShowBeside(QWidget* window, QWidget* focus = nullptr);
 
 // From now on every window of the program is fitted, once shown and placed,
 // to the free area of the screen it opens on (shrunk where it may be, moved

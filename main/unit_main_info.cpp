@@ -56,7 +56,7 @@ void Tpmx_main::PB_VisionClick() {
 void Tpmx_main::SB_ContrastClick() {
     pm::gui::Guarded(this, [&] {
         pm::gui::MakeOwnWindows();
-        if (auto* contrast = pm::gui::windows().pmx_contrast) contrast->ShowBeside();
+        if (auto* contrast = pm::gui::windows().pmx_contrast) pm::gui::ShowBeside(contrast);
     });
 }
 

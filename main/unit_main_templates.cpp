@@ -107,6 +107,6 @@ void Tpmx_main::TO_EditClick() {
 
 void Tpmx_main::TO_HelpClick() {
     pm::gui::Guarded(this, [&] {
-        if (Tpmx_temhelp* symbols = pm::gui::windows().pmx_temhelp) symbols->ShowBeside();
+        if (Tpmx_temhelp* symbols = pm::gui::windows().pmx_temhelp) pm::gui::ShowBeside(symbols);
     });
 }

@@ -273,14 +273,7 @@ void Tpmx_mixer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void Tpmx_mixer::ShowBeside() {
-    if (!isVisible()) {
-        pm::gui::CentreOnMainWindow(this);
-        show();
-    }
-    raise();
-    activateWindow();
-}
+void Tpmx_mixer::ShowBeside() { pm::gui::ShowBeside(this); }
 
 void Tpmx_mixer::ReadEnd(int end) {
     pm::css::Colour colour;

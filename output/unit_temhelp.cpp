@@ -148,15 +148,6 @@ bool Tpmx_temhelp::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Tpmx_temhelp::ShowBeside() {
-    if (!isVisible()) {
-        pm::gui::CentreOnMainWindow(this);
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
 void Tpmx_temhelp::TC_AddClick() {
     QTreeWidget* list = VisibleList();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();

@@ -28,10 +28,6 @@ public:
     QTreeWidget* TC_List_Common = nullptr;
     QTreeWidget* TC_List_Web = nullptr;  // %{hex} ... %{name}
 
-    // Shows the window centred on the main window; a window already shown
-    // stays where it is.
-    void ShowBeside();
-
 public slots:
     void TC_AddClick();
     void TC_ColorsClick();

@@ -105,14 +105,8 @@ void Tpmx_vision::showEvent(QShowEvent* event) {
 }
 
 void Tpmx_vision::ShowBeside() {
-    if (!isVisible()) {
-        pm::gui::CentreOnMainWindow(this);
-        show();
-    } else {
-        FillPairs();
-    }
-    raise();
-    activateWindow();
+    // Showing fills the list; one already open is filled afresh.
+    if (!pm::gui::ShowBeside(this)) FillPairs();
 }
 
 void Tpmx_vision::FillPairs() {

@@ -135,16 +135,8 @@ void Tpmx_web::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void Tpmx_web::ShowBeside() {
-    if (!isVisible()) {
-        pm::gui::CentreOnMainWindow(this);
-        // Users open this window to paste: the field is ready for the keys.
-        WB_Paste->setFocus(Qt::OtherFocusReason);
-        show();
-    }
-    raise();
-    activateWindow();
-}
+// Users open this window to paste: the field is ready for the keys.
+void Tpmx_web::ShowBeside() { pm::gui::ShowBeside(this, WB_Paste); }
 
 void Tpmx_web::FillForms() {
     const pm::gui::MainWindowLink* main = pm::gui::MainWindow();

@@ -18,6 +18,7 @@
 #include "controls/umEdit.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
+#include "gui/windows.h"
 #include "picker/pick_history.h"
 #include "picker/pick_text.h"
 #include "tests/main/templates_fixture.h"
@@ -84,7 +85,7 @@ TEST_F(ContrastWindow, ToolsStripOpensItAndItFollowsTheCurrentColour) {
     contrast.CT_Close->click();
     EXPECT_FALSE(contrast.isVisible());
     SetColour(1, 2, 3);
-    contrast.ShowBeside();
+    pm::gui::ShowBeside(&contrast);
     EXPECT_EQ(contrast.CT_Text->text(), QStringLiteral("#010203"));
 }
 
@@ -93,7 +94,7 @@ TEST_F(ContrastWindow, BackgroundFromTextFromTheListAndFromTheLastPick) {
     WriteColours(
         "3|Paper|light|250|250|240|01.01.2004 00:00:00\r\n"
         "4||no name|0|0|128|01.01.2004 00:00:00\r\n");
-    contrast.ShowBeside();
+    pm::gui::ShowBeside(&contrast);
 
     const std::pair<QString, Rgb8> texts[] = {
         {QStringLiteral("#888"), {0x88, 0x88, 0x88}},
@@ -142,13 +143,13 @@ TEST_F(ContrastWindow, PickedReadsThePicksOfTheConfigFolder) {
     home.Write("lib/picks.txt", "0A141E\n");  // not the one to read
     pm::gui::SetAppFolders(installed);
     pm::AddPick(pm::PickHistoryFile(installed.Settings()), pm::PixelFromRgb(240, 230, 220));
-    contrast.ShowBeside();
+    pm::gui::ShowBeside(&contrast);
     contrast.CT_Picked->click();
     EXPECT_EQ(contrast.Background(), (Rgb8{240, 230, 220}));
 }
 
 TEST_F(ContrastWindow, EitherColourOfThePairCanBeTypedOrPasted) {
-    contrast.ShowBeside();
+    pm::gui::ShowBeside(&contrast);
     EXPECT_FALSE(contrast.CT_Text->isReadOnly());
     EXPECT_FALSE(contrast.CT_Back->isReadOnly());
     // The rows below say which colour they set.
@@ -169,7 +170,7 @@ TEST_F(ContrastWindow, EitherColourOfThePairCanBeTypedOrPasted) {
 }
 
 TEST_F(ContrastWindow, TextThatIsNoColourIsNamedAndKeepsTheBackground) {
-    contrast.ShowBeside();
+    pm::gui::ShowBeside(&contrast);
     Paste(QStringLiteral("navy"));
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("rgb(1 2)"), QStringLiteral("rgb(): expected 3 components, found 2")},
@@ -189,7 +190,7 @@ TEST_F(ContrastWindow, TextThatIsNoColourIsNamedAndKeepsTheBackground) {
 TEST_F(ContrastWindow, TheSuggestionBecomesTheCurrentColour) {
     SetColour(0x77, 0x77, 0x77);
     main.CE_Format->setCurrentIndex(0);  // RGB [dec] panel
-    contrast.ShowBeside();
+    pm::gui::ShowBeside(&contrast);
     const auto want = pm::contrast::Suggest({0x77, 0x77, 0x77}, {255, 255, 255});
     ASSERT_TRUE(want.has_value());
     EXPECT_EQ(contrast.CT_Suggest->text(), pm::gui::ToQ(pm::css::HexOf(*want)));
@@ -214,7 +215,7 @@ TEST_F(ContrastWindow, TheSuggestionBecomesTheCurrentColour) {
 // Red on white fails AA for most, yet passes as protans see it (#6d5f00).
 TEST_F(ContrastWindow, ApcaAndThePairAsEachVisionSeesIt) {
     SetColour(255, 0, 0);
-    contrast.ShowBeside();
+    pm::gui::ShowBeside(&contrast);
     EXPECT_EQ(contrast.CT_Apca->text(), QStringLiteral("Lc 64.1"));
     EXPECT_EQ(contrast.CT_Apca_Pass->text(), QStringLiteral("\u2713 Lc 60, 45, 30, 15"));
     EXPECT_EQ(contrast.CT_Apca_Fail->text(), QStringLiteral("\u2717 Lc 90, 75"));
