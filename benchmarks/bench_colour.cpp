@@ -4,6 +4,7 @@
 // on the same CPU: the cost of the emulation alone.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 
 #include "colour/TCoColor.h"
@@ -15,13 +16,16 @@ namespace {
 template <typename Convert>
 void run_conversions(benchmark::State& state, Convert convert) {
     const auto model = static_cast<pm::colour::Model>(state.range(0));
-    const std::int64_t maxima[5][4] = {{}, {255, 255, 255}, {360, 100, 255}, {100, 100, 100}, {100, 100, 100, 100}};
+    // The ranges of the edit fields, from the table of formats.
+    std::array<int, 4> maxima{};
+    for (const pm::FormatInfo& f : pm::Formats())
+        if (f.model == model) maxima = f.maxima;
     std::int64_t in[4] = {0, 0, 0, 0};
     std::uint32_t seed = 12345;
     for (auto _ : state) {
         for (int i = 0; i < 4; ++i) {
             seed = seed * 1664525u + 1013904223u;
-            in[i] = static_cast<std::int64_t>(seed >> 8) % (maxima[state.range(0)][i] + 1);
+            in[i] = static_cast<std::int64_t>(seed >> 8) % (maxima[static_cast<std::size_t>(i)] + 1);
         }
         benchmark::DoNotOptimize(convert(model, in));
     }

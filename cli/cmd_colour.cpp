@@ -8,6 +8,7 @@
 
 #include "cli/pmx_command.h"
 #include "colour/number_text.h"
+#include "io/hex_text.h"
 #include "io/json.h"
 #include "io/text_codec.h"
 #include "output/TTemplate.h"
@@ -34,12 +35,7 @@ namespace {
 char* put_int(char* p, std::int64_t v) { return std::to_chars(p, p + 24, v).ptr; }
 
 char* put_hex2(char* p, std::int64_t v) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    if (v >= 0 && v <= 255) {
-        *p++ = kDigits[(v >> 4) & 15];
-        *p++ = kDigits[v & 15];
-        return p;
-    }
+    if (v >= 0 && v <= 255) return PutHex(p, static_cast<std::uint32_t>(v), 2, true);
     const std::string h = RgbDecHex({std::to_string(v), "0", "0"})[0];
     std::memcpy(p, h.data(), h.size());
     return p + h.size();
@@ -214,7 +210,7 @@ int RunConvert(Call& call) {
 
 int RunNotations(Call& call) {
     const ConversionLists lists = lists_of(call, 0);
-    const auto channel = [&](std::size_t i) { return static_cast<int>(std::stoll(lists[0][i])); };
+    const auto channel = [&](std::size_t i) { return DecimalChannel(lists[0][i], 255); };
     const auto notations = Notations(lists[1][0], lists[1][1], lists[1][2], channel(0), channel(1), channel(2));
     if (call.json) {
         Json out = Json::object();

@@ -14,7 +14,8 @@ namespace pm::cli {
 int RunColorsExport(Call& call) {
     const auto format = palette::FormatNamed(call.operands.at(0));
     if (!format)
-        throw UsageError("FORMAT must be gpl, css, json or ase, not '" + ShownInput(call.operands.at(0)) + "'");
+        throw UsageError("FORMAT must be " + palette::FormatNameList() + ", not '" + ShownInput(call.operands.at(0)) +
+                         "'");
     const std::string content =
         palette::Export(StoresNotMadeYet(call.folders()) ? std::vector<store::ColourRecord>()
                                                          : store::LoadColours(StoreLocation(call.folders())),

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "cli/fd_stream.h"
 #include "colour/colour_input.h"
@@ -16,6 +17,7 @@
 #include "io/ini_file.h"
 #include "io/text_codec.h"
 #include "pigmenta/version.h"
+#include "store/palette.h"
 
 namespace pm::cli {
 
@@ -90,9 +92,49 @@ std::string synopsis(const Command& c) {
     return s;
 }
 
-constexpr std::string_view kFormats =
-    "FORMAT is rgb (0..255), hex (one or two hex digits per channel), hsv (H 0..360,\n"
-    "S 0..100, V 0..255), cmy (0..100) or cmyk (0..100, four values).\n";
+// Words after words up to 80 columns a line.
+std::string wrapped(std::string_view text) {
+    std::string out;
+    std::size_t column = 0;
+    while (!text.empty()) {
+        const std::string_view word = text.substr(0, text.find(' '));
+        text.remove_prefix(std::min(text.size(), word.size() + 1));
+        if (column > 0 && column + 1 + word.size() > 80) {
+            out += '\n';
+            column = 0;
+        } else if (column > 0) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+    }
+    return out + '\n';
+}
+
+// The colour formats and their ranges, from the table of formats.
+std::string formats_help() {
+    std::string text = "FORMAT is ";
+    const auto& formats = Formats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        const FormatInfo& f = formats[i];
+        const auto channels = static_cast<std::size_t>(f.channels);
+        if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
+        text.append(f.name).append(" (");
+        if (f.hexadecimal) {
+            text += "one or two hex digits per channel";
+        } else if (std::all_of(f.maxima.begin(), f.maxima.begin() + f.channels,
+                               [&](int m) { return m == f.maxima[0]; })) {
+            text += "0.." + std::to_string(f.maxima[0]);
+            if (channels == 4) text += ", four values";
+        } else {
+            for (std::size_t c = 0; c < channels; ++c)
+                text.append(c ? ", " : "").append(1, f.letters[c]).append(" 0..").append(std::to_string(f.maxima[c]));
+        }
+        text += ")";
+    }
+    return wrapped(text + ".");
+}
 constexpr std::string_view kPositions = "POS is the 0-based line of a record, as `list` prints the records.\n";
 constexpr std::string_view kStatus =
     "Exit status:\n"
@@ -109,7 +151,7 @@ std::string program_help() {
     out << "pmx " << kVersion << " - Pigmenta's colour tool for scripts\n\n"
         << "Usage: pmx [--dir DIR] COMMAND [OPERANDS] [OPTIONS]\n"
            "       pmx help COMMAND     (or pmx COMMAND --help)\n\n"
-        << kFormats
+        << formats_help()
         << "The store commands work on the window's files: database/templates.pmr,\n"
            "database/colors.pmr and indexes.ini beside pmx when a file named `portable`\n"
            "lies there, else in ~/.local/share/pigmenta and ~/.config/pigmenta\n"
@@ -137,7 +179,7 @@ std::string command_help(const Command& c) {
         for (const Command* sub : children(c.words))
             out << "  " << synopsis(*sub) << "\n      " << sub->summary << '\n';
     } else {
-        if (mentions(c, "FORMAT V1")) out << '\n' << kFormats;  // a colour, not a palette format
+        if (mentions(c, "FORMAT V1")) out << '\n' << formats_help();  // a colour, not a palette format
         if (mentions(c, "POS")) out << '\n' << kPositions;
         out << "\nOptions:\n";
         for (const auto& o : c.options) {
@@ -227,7 +269,7 @@ void complete(const std::vector<std::string>& args, std::ostream& out) {
         } else if (value == "FILE") {
             out << ":file\n";
         } else if (value == "FORMAT" && leaf && leaf->words == "colors export") {
-            for (const std::string_view f : {"gpl", "css", "json", "ase"}) offer(f, "palette format");
+            for (const auto& f : palette::Formats()) offer(f.name, "palette format");
         } else if (value == "FORMAT") {
             for (const auto& f : Formats()) offer(f.name, "colour format");
         } else if (value == "SPACE") {

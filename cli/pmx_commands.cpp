@@ -15,7 +15,10 @@
 //   write and read errors are checked after the run function returns.
 // - Help (pmx --help, pmx help words, pmx words --help) and completion come
 //   from the row; describe the command in docs/man/pmx.1.in too (a test checks).
+#include <string>
+
 #include "cli/pmx_command.h"
+#include "store/palette.h"
 
 namespace pm::cli {
 
@@ -46,6 +49,18 @@ int RunVision(Call&);
 int RunColorsCheck(Call&);
 int RunSteps(Call&);
 int RunScheme(Call&);
+
+namespace {
+
+// The palette formats as the table of formats names them.
+std::string_view ExportSummary() {
+    static const std::string text =
+        "Writes every custom colour in file order as a palette: " + palette::FormatNameList(true) +
+        ", to FILE or standard output.";
+    return text;
+}
+
+}  // namespace
 
 const std::vector<Command>& Commands() {
     // clang-format off
@@ -91,8 +106,7 @@ const std::vector<Command>& Commands() {
          "pmx colors check --severity 0.8",
          {{"--severity", "S", "how strong the anomaly is, 0 to 1 (default 1)"}}, true, RunColorsCheck},
         {"colors export", "FORMAT [FILE]", 1, 2,
-         "Writes every custom colour in file order as a palette: gpl (GIMP), css (custom properties), json or ase "
-         "(Adobe Swatch Exchange), to FILE or standard output.",
+         ExportSummary(),
          "pmx colors export gpl ~/.config/GIMP/palettes/pigmenta.gpl", {}, false, RunColorsExport},
         {"colors import", "FILE", 1, 1,
          "Adds every colour of a palette file (GIMP, ASE, JSON, CSS custom properties or one CSS colour text a "

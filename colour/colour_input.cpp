@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "colour/number_text.h"
+#include "io/hex_text.h"
 #include "io/text_codec.h"
 
 namespace pm {
@@ -24,16 +25,7 @@ const FormatInfo* FindFormat(std::string_view name) {
     return nullptr;
 }
 
-namespace {
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ParseColourInput(std::string_view format, const std::string_view* values, std::size_t count,
                              ColourInput& out) {
@@ -50,7 +42,7 @@ std::string ParseColourInput(std::string_view format, const std::string_view* va
             if (v.empty() || v.size() > 2)
                 return "'" + ShownInput(v) + "' is not a hexadecimal channel (one or two digits)";
             for (char ch : v) {
-                const int d = hex_digit(ch);
+                const int d = HexDigitValue(ch);
                 if (d < 0) return "'" + ShownInput(v) + "' is not a hexadecimal channel (one or two digits)";
                 n = n * 16 + d;
             }
@@ -91,13 +83,8 @@ ConversionLists ToConversionLists(const colour::Conversion& c) {
 
 css::Rgb8 Rgb8Of(const ConversionLists& lists) {
     std::uint8_t v[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < 3 && i < lists[0].size(); ++i) {
-        const std::string& t = lists[0][i];
-        int x = 0;
-        const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (r.ec == std::errc() && r.ptr == t.data() + t.size() && x >= 0 && x <= 255)
-            v[i] = static_cast<std::uint8_t>(x);
-    }
+    for (std::size_t i = 0; i < 3 && i < lists[0].size(); ++i)
+        v[i] = static_cast<std::uint8_t>(DecimalChannel(lists[0][i], 255));
     return {v[0], v[1], v[2]};
 }
 

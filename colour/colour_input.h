@@ -49,9 +49,9 @@ using ConversionLists = std::array<ColourList, 5>;
 colour::Conversion Convert(const ColourInput& input);
 ConversionLists ToConversionLists(const colour::Conversion& conversion);
 
-// The current colour of a conversion as 8 bits, from its RGB [dec] list; a
-// channel that is missing or not a decimal 0..255 counts as 0 (a conversion
-// always holds three such channels).
+// The current colour of a conversion as 8 bits, from its RGB [dec] list,
+// each channel read by DecimalChannel; a missing one is 0 (a conversion
+// always holds three channels 0..255).
 css::Rgb8 Rgb8Of(const ConversionLists& lists);
 
 }  // namespace pm

@@ -15,6 +15,7 @@
 #include "colour/css_names.h"
 #include "colour/css_space.h"
 #include "colour/css_tokens.h"
+#include "io/hex_text.h"
 #include "io/text_codec.h"
 
 namespace pm::css {
@@ -87,13 +88,6 @@ std::string lower(std::string_view s) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
-}
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 enum class Fn { Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch, Color, Mix, LightDark };
@@ -209,7 +203,7 @@ private:
         const std::string_view digits = tok.value;
         int v[8] = {};
         for (std::size_t k = 0; k < digits.size(); ++k) {
-            const int d = hex_value(digits[k]);
+            const int d = HexDigitValue(digits[k]);
             if (d < 0)
                 return fail("\"" + ShownInput(tok.text) + "\" is not a hex color ('" + ShownInput(digits.substr(k, 1)) +
                             "' is not a hex digit)");
@@ -660,7 +654,7 @@ bool ParseColourLenient(std::string_view text, Colour& out, std::string* error, 
     const std::string_view core = text.substr(b, e - b);
     if (core.size() != 3 && core.size() != 4 && core.size() != 6 && core.size() != 8) return false;
     for (char c : core)
-        if (hex_value(c) < 0) return false;
+        if (HexDigitValue(c) < 0) return false;
     return ParseColour("#" + std::string(core), out, nullptr, options);
 }
 

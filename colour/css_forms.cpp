@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "io/hex_text.h"
+
 namespace pm::css {
 
 namespace {
@@ -60,8 +62,6 @@ void append_hue(std::string& out, double h, bool none, int decimals) {
     if (std::string_view(out).substr(at) == "360") out.replace(at, 3, "0");
 }
 
-constexpr char kHexDigits[] = "0123456789abcdef";
-
 // "name(x y z)" with each channel's decimals from the space table; `hue`
 // tells whether the space's hue prints as "none".
 void write_function(std::string& out, std::string_view name, Space space, const std::array<double, 3>& v, bool no_hue,
@@ -99,12 +99,8 @@ std::string AlphaText(double alpha) {
 
 void WriteForms(Rgb8 c, Forms& out, double alpha) {
     auto& hex = out[0];
-    hex.assign("#000000");
-    const std::uint8_t ch[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i) {
-        hex[static_cast<std::size_t>(1 + 2 * i)] = kHexDigits[ch[i] >> 4];
-        hex[static_cast<std::size_t>(2 + 2 * i)] = kHexDigits[ch[i] & 15];
-    }
+    hex.assign("#");
+    for (const std::uint8_t v : {c.r, c.g, c.b}) AppendHex(hex, v, 2);
 
     auto& rgb = out[1];
     rgb.assign("rgb(");
@@ -136,8 +132,7 @@ void WriteForms(Rgb8 c, Forms& out, double alpha) {
     if (!ShowsAlpha(alpha)) return;
     alpha = std::max(alpha, 0.0);
     const auto a8 = static_cast<unsigned>(std::floor(alpha * 255 + 0.5));
-    hex += kHexDigits[a8 >> 4];
-    hex += kHexDigits[a8 & 15];
+    AppendHex(hex, a8, 2);
     const std::string text = " / " + AlphaText(alpha);
     for (std::size_t i = 1; i < 8; ++i) out[i].insert(out[i].size() - 1, text);
 }
@@ -150,10 +145,7 @@ Forms FormsOf(Rgb8 c, double alpha) {
 
 std::string HexOf(Rgb8 c) {
     std::string out = "#";
-    for (const std::uint8_t v : {c.r, c.g, c.b}) {
-        out += kHexDigits[v >> 4];
-        out += kHexDigits[v & 15];
-    }
+    for (const std::uint8_t v : {c.r, c.g, c.b}) AppendHex(out, v, 2);
     return out;
 }
 

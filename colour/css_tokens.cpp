@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "io/hex_text.h"
 #include "io/text_codec.h"
 
 namespace pm::css {
@@ -15,12 +16,7 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int hex_digit(char c) {
-    if (is_digit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return c - 'A' + 10;
-}
+bool is_hex(char c) { return HexDigitValue(c) >= 0; }
 // \r and \f count as newlines, as CSS's preprocessing makes them.
 bool is_newline(char c) { return c == '\n' || c == '\r' || c == '\f'; }
 bool is_space(char c) { return c == ' ' || c == '\t' || is_newline(c); }
@@ -85,7 +81,8 @@ private:
         }
         if (is_hex(s_[i_])) {
             char32_t cp = 0;
-            for (int n = 0; n < 6 && has(i_) && is_hex(s_[i_]); ++n, ++i_) cp = cp * 16 + hex_digit(s_[i_]);
+            for (int n = 0; n < 6 && has(i_) && is_hex(s_[i_]); ++n, ++i_)
+                cp = cp * 16 + static_cast<char32_t>(HexDigitValue(s_[i_]));
             if (has(i_) && is_space(s_[i_])) {
                 // "\r\n" counts as one blank.
                 if (s_[i_] == '\r' && at(i_ + 1) == '\n') ++i_;

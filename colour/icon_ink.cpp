@@ -5,25 +5,19 @@
 #include <optional>
 
 #include "colour/contrast.h"
+#include "io/hex_text.h"
 
 namespace pm::icon {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The colour of "#rrggbb" at `at`, not followed by another hex digit.
 std::optional<css::Rgb8> ColourAt(std::string_view svg, std::size_t at) {
     if (at + 7 > svg.size() || svg[at] != '#') return std::nullopt;
     int v[6];
     for (int i = 0; i < 6; ++i)
-        if ((v[i] = HexDigit(svg[at + 1 + static_cast<std::size_t>(i)])) < 0) return std::nullopt;
-    if (at + 7 < svg.size() && HexDigit(svg[at + 7]) >= 0) return std::nullopt;
+        if ((v[i] = HexDigitValue(svg[at + 1 + static_cast<std::size_t>(i)])) < 0) return std::nullopt;
+    if (at + 7 < svg.size() && HexDigitValue(svg[at + 7]) >= 0) return std::nullopt;
     return css::Rgb8{static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
                      static_cast<std::uint8_t>(v[4] * 16 + v[5])};
 }
@@ -43,9 +37,8 @@ std::string Inked(std::string_view svg, css::Rgb8 window) {
             continue;
         }
         const css::Rgb8 s = contrast::ReadableShade(*c, window);
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", s.r, s.g, s.b);
-        out += hex;
+        out += '#';
+        for (const std::uint8_t v : {s.r, s.g, s.b}) AppendHex(out, v, 2);
         i += 7;
     }
     return out;

@@ -47,6 +47,20 @@ ColourList RgbDecHex(const ColourList& list) {
     return out;
 }
 
+int DecimalChannel(std::string_view text, int max) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return 0;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        // Once beyond max it stays beyond: no overflow, however long.
+        if (value <= max) value = value * 10 + (c - '0');
+    }
+    if (negative || max < 0) return 0;
+    return value > max ? max : static_cast<int>(value);
+}
+
 std::string FormatZeros(std::string_view text, int width) {
     const std::size_t len = text.size();
     const std::size_t w = width > 0 && static_cast<std::size_t>(width) > len ? static_cast<std::size_t>(width) : len;

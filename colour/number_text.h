@@ -20,6 +20,12 @@ std::string BaseConvert(std::string_view text, int from_base, int to_base);
 // passed through unchanged.
 ColourList RgbDecHex(const ColourList& list);
 
+// A channel text as the conversion fields read it: a decimal integer (digits
+// after an optional "-"), clamped to 0..max; any other text (a grey's hue
+// "NAN", an empty or hand-damaged field) reads as 0. Every reader of a
+// decimal channel but the Use button of the custom colours takes this rule.
+int DecimalChannel(std::string_view text, int max);
+
 // "[" + the text padded on the left with zeros to `width` + "]"; never cuts.
 std::string FormatZeros(std::string_view text, int width);
 

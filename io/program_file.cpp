@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace pm {
@@ -27,17 +28,33 @@ FileContent failed(int error) {
 
 }  // namespace
 
-FileContent ReadProgramFile(const std::filesystem::path& file) {
+FileContent ReadProgramFile(const std::filesystem::path& file, ReadRules rules) {
+    const auto allowed = [&](const struct stat& st) {
+        return S_ISREG(st.st_mode) || (rules.fifo && S_ISFIFO(st.st_mode));
+    };
+    const auto too_large = [&](const struct stat& st) {
+        return S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > rules.max_bytes;
+    };
     struct stat st {};
-    // Opening some devices has effects of its own, so only a regular file is opened.
+    // Opening some devices has effects of its own, so only a regular file (or
+    // a FIFO where allowed) is opened.
     if (::stat(file.c_str(), &st) != 0) return failed(errno);
-    if (!S_ISREG(st.st_mode)) return not_regular(st);
+    if (!allowed(st)) return not_regular(st);
+    if (too_large(st)) return FileContent{FileContent::Status::TooLarge, 0, {}};
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return failed(errno);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = errno;
+    const auto fail = [fd](FileContent out) {
         ::close(fd);
-        return S_ISREG(st.st_mode) ? failed(error) : not_regular(st);
+        return out;
+    };
+    if (::fstat(fd, &st) != 0) return fail(failed(errno));
+    if (!allowed(st)) return fail(not_regular(st));
+    if (too_large(st)) return fail(FileContent{FileContent::Status::TooLarge, 0, {}});
+    if (S_ISFIFO(st.st_mode)) {
+        // Blocking reads from here: a FIFO without a writer reads as empty.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return fail(failed(errno));
     }
     FileContent out;
     if (st.st_size > 0) out.content.reserve(static_cast<std::size_t>(st.st_size));
@@ -47,10 +64,10 @@ FileContent ReadProgramFile(const std::filesystem::path& file) {
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return failed(error);
+            return fail(failed(errno));
         }
+        if (out.content.size() + static_cast<std::size_t>(n) > rules.max_bytes)
+            return fail(FileContent{FileContent::Status::TooLarge, 0, {}});
         out.content.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -58,7 +75,9 @@ FileContent ReadProgramFile(const std::filesystem::path& file) {
     return out;
 }
 
-std::string ReadProblem(const FileContent& read) {
+std::string ReadProblem(const FileContent& read, ReadRules rules) {
+    if (read.status == FileContent::Status::TooLarge)
+        return "larger than " + std::to_string(rules.max_bytes >> 20) + " MiB";
     if (read.status == FileContent::Status::NotRegular && read.error == 0) return "not a regular file";
     return std::strerror(read.error);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "io/hex_text.h"
+
 namespace pm {
 
 namespace {
@@ -84,15 +86,13 @@ bool is_bidi_control(const unsigned char* p, std::size_t n) {
 }
 
 std::string shown(std::string_view bytes, std::size_t limit, bool field) {
-    static constexpr char kDigits[] = "0123456789abcdef";
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     std::string out;
     out.reserve(bytes.size() < limit ? bytes.size() + 8 : limit + 8);
     const auto escape = [&](unsigned char c) {
         out += "\\x";
-        out += kDigits[c >> 4];
-        out += kDigits[c & 15];
+        AppendHex(out, c, 2);
     };
     for (std::size_t count = 0; p < end; ++count) {
         if (count == limit) {
@@ -114,7 +114,7 @@ std::string shown(std::string_view bytes, std::size_t limit, bool field) {
         } else if (is_bidi_control(p, n)) {
             const unsigned cp = 0x2000u | (static_cast<unsigned>(p[1] & 0x3F) << 6) | (p[2] & 0x3Fu);
             out += "\\u";
-            for (const int shift : {12, 8, 4, 0}) out += kDigits[(cp >> shift) & 15];
+            AppendHex(out, cp, 4);
             p += 3;
         } else {
             out.append(reinterpret_cast<const char*>(p), n);

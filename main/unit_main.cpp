@@ -22,8 +22,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "colour/TCoColor.h"
@@ -385,8 +387,8 @@ void Tpmx_main::BuildTemplateOutput() {
     TO_Code = new QLineEdit(TemplateOut);
     TO_Code->setObjectName(QStringLiteral("TO_Code"));
     TO_Code->setGeometry(8, 43, 238, 21);
-    // Typing stops at 255 characters; pasted line breaks become blanks.
-    pm::gui::SetFieldRule(TO_Code, {255, false});
+    // Pasted line breaks become blanks.
+    pm::gui::SetFieldRule(TO_Code, {pm::store::kWorkTemplateLimit, false});
     connect(TO_Code, &QLineEdit::textChanged, this, [this] { pm::gui::ApplyFieldRule(TO_Code); });
     AddButtons(TemplateOut, 22, {{&Tpmx_main::TO_Help, "TO_Help", 251, 42, "help", &Tpmx_main::TO_HelpClick}});
     auto* line = new QFrame(TemplateOut);
@@ -706,11 +708,9 @@ void Tpmx_main::ShowPanel(int format) {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{PanelFilling};
-    for (const EditChannel& c : EditChannels(format)) {
-        bool ok = false;
-        const int v = Inner(c.source, 3).toInt(&ok, 10);
-        c.field->SetValue(ok ? v : 0);  // a grey's hue "NAN" shows 0
-    }
+    // A grey's hue "NAN" shows 0; the field keeps to its own maximum.
+    for (const EditChannel& c : EditChannels(format))
+        c.field->SetValue(pm::DecimalChannel(FromQ(Inner(c.source, 3)), std::numeric_limits<std::int32_t>::max()));
 }
 
 void Tpmx_main::showpanel_rgbd() { ShowPanel(0); }
@@ -797,9 +797,9 @@ void Tpmx_main::MainFormatOutput() {
     const std::string rr = FromQ(Inner(CC_RgbHex_R, 2));
     const std::string gg = FromQ(Inner(CC_RgbHex_G, 2));
     const std::string bb = FromQ(Inner(CC_RgbHex_B, 2));
-    const int r = Inner(CC_RgbDec_R, 3).toInt();
-    const int g = Inner(CC_RgbDec_G, 3).toInt();
-    const int b = Inner(CC_RgbDec_B, 3).toInt();
+    const int r = pm::DecimalChannel(FromQ(Inner(CC_RgbDec_R, 3)), 255);
+    const int g = pm::DecimalChannel(FromQ(Inner(CC_RgbDec_G, 3)), 255);
+    const int b = pm::DecimalChannel(FromQ(Inner(CC_RgbDec_B, 3)), 255);
     const auto n = pm::Notations(rr, gg, bb, r, g, b);
     TumEdit* const fields[6] = {FO_Delphi_Edit, FO_C_Edit, FO_VB_Edit, FO_Java_Edit, FO_Html_Edit, FO_Php_Edit};
     for (std::size_t i = 0; i < n.size(); ++i) fields[i]->setText(ToQ(n[i].text));

@@ -51,24 +51,14 @@ int SelectedRow(const QTreeWidget* list) {
     return list->indexOfTopLevelItem(items.first());
 }
 
-// A channel of a record as 0..255; nothing when it is not a decimal integer.
-std::optional<int> Channel(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return static_cast<int>(std::clamp<long long>(value, 0, 255));
-}
-
-// A small swatch of the record's colour; a null icon when a channel does not read.
+// A small swatch of the record's colour, as an export writes it.
 QIcon SwatchIcon(const ColourRecord& record) {
-    const auto r = Channel(record.r), g = Channel(record.g), b = Channel(record.b);
-    if (!r || !g || !b) return {};
+    const pm::css::Rgb8 c = pm::palette::ColourOf(record);
     QPixmap pixmap(16, 12);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(QColor(64, 64, 64));
-    painter.setBrush(QColor(*r, *g, *b));
+    painter.setBrush(QColor(c.r, c.g, c.b));
     painter.drawRect(0, 0, 15, 11);
     painter.end();
     // The same pixmap when selected, so the highlight does not tint the colour.
@@ -189,13 +179,11 @@ QString Filter(std::string_view nameKey, const QString& patterns) {
     return ToQ(pm::MessageTexts().Get(nameKey)) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
-// The four formats in the order of palette::Format, each with its extension.
+// The formats in the order of palette::Format, each with its extension.
 QStringList FormatFilters() {
     QStringList filters;
-    for (std::size_t i = 0; i < std::size(pm::kFormatFilterKeys); ++i) {
-        const auto format = static_cast<pm::palette::Format>(i);
-        filters << Filter(pm::kFormatFilterKeys[i], QStringLiteral("*") + ToQ(pm::palette::ExtensionOf(format)));
-    }
+    for (const auto& f : pm::palette::Formats())
+        filters << Filter(f.filter_key, QStringLiteral("*") + ToQ(f.extension));
     return filters;
 }
 
@@ -206,7 +194,9 @@ void Tpmx_main::PB_ExportClick() {
         const auto choice = pm::gui::seams().fileDialog->SaveFile(
             this, ToQ(pm::MessageTexts().Get(pm::kExportCaptionKey)), FormatFilters());
         if (choice.file.isEmpty()) return;
-        const auto chosen = static_cast<pm::palette::Format>(std::clamp(choice.filter, 0, 3));
+        const auto last = static_cast<int>(pm::palette::Formats().size()) - 1;
+        const pm::palette::Format chosen =
+            pm::palette::Formats()[static_cast<std::size_t>(std::clamp(choice.filter, 0, last))].format;
         const pm::palette::ExportTarget target = pm::palette::ExportTargetFor(FromQ(choice.file), chosen);
         // The dialog asked about the name it was given, not about the one
         // with the extension added.
@@ -230,8 +220,7 @@ void Tpmx_main::PB_ExportClick() {
 void Tpmx_main::PB_ImportClick() {
     pm::gui::Guarded(this, [&] {
         QStringList patterns;
-        for (std::size_t i = 0; i < std::size(pm::kFormatFilterKeys); ++i)
-            patterns << QStringLiteral("*") + ToQ(pm::palette::ExtensionOf(static_cast<pm::palette::Format>(i)));
+        for (const auto& f : pm::palette::Formats()) patterns << QStringLiteral("*") + ToQ(f.extension);
         patterns << QStringLiteral("*.txt");
         QStringList filters{Filter(pm::kPaletteFilesKey, patterns.join(QLatin1Char(' ')))};
         filters << FormatFilters() << Filter(pm::kAllFilesKey, QStringLiteral("*"));

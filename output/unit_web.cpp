@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 
+#include "colour/colour_input.h"
 #include "colour/css_colour.h"
 #include "controls/qt_shape.h"
 #include "controls/qt_widgets.h"
@@ -42,20 +43,8 @@ constexpr std::array<std::array<const char*, 3>, 9> kRows{{
     {"WB_Name_Label", "WB_Name", "WB_Name_Button"},
 }};
 
-// The main window's RGB [dec] list as an 8-bit colour; black when it does
-// not hold three channels 0..255 (it always does after a conversion).
-pm::css::Rgb8 CurrentRgb(const pm::gui::MainWindowLink& main) {
-    const pm::ConversionLists lists = main.Conversions();
-    const auto& list = lists[0];
-    int v[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < 3 && i < list.size(); ++i) {
-        const auto& t = list[i];
-        int x = 0;
-        const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (r.ec == std::errc() && x >= 0 && x <= 255) v[i] = x;
-    }
-    return {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2])};
-}
+// The main window's current colour as 8 bits.
+pm::css::Rgb8 CurrentRgb(const pm::gui::MainWindowLink& main) { return pm::Rgb8Of(main.Conversions()); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "io/atomic_file.h"
 #include "io/file_lock.h"
+#include "io/hex_text.h"
 #include "io/ini_file.h"
 #include "io/program_file.h"
 
@@ -70,9 +71,8 @@ std::vector<std::uint32_t> AddPick(const std::filesystem::path& file, std::uint3
     if (picks.size() > kPickHistorySize) picks.resize(kPickHistorySize);
     std::string text;
     for (const std::uint32_t p : picks) {
-        char line[8];
-        std::snprintf(line, sizeof line, "%02X%02X%02X\n", p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
-        text += line;
+        for (const int shift : {0, 8, 16}) AppendHex(text, (p >> shift) & 0xFF, 2, true);
+        text += '\n';
     }
     WriteFileAtomically(file, text);
     return picks;

@@ -37,11 +37,10 @@ inline constexpr std::string_view kFailKey = "line-11-21";
 inline constexpr std::string_view kNoSuggestionKey = "line-11-22";
 inline constexpr std::string_view kNoPickKey = "line-11-23";
 // The file dialogs of the custom colours panel: captions, and the names of
-// the filters (the four formats in the order of palette::Format, then all
+// the filters (those of the formats are in palette::Formats(), then all
 // palette files and all files).
 inline constexpr std::string_view kExportCaptionKey = "line-13-01";
 inline constexpr std::string_view kImportCaptionKey = "line-13-02";
-inline constexpr std::string_view kFormatFilterKeys[4] = {"line-13-03", "line-13-04", "line-13-05", "line-13-06"};
 inline constexpr std::string_view kPaletteFilesKey = "line-13-07";
 inline constexpr std::string_view kAllFilesKey = "line-13-08";
 // "%s" is the file name.

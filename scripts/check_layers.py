@@ -3,8 +3,9 @@
 
 - A core source (listed for pmcore) includes only core headers, and among the
   core folders only those below its own (CORE_LEVELS): io/ includes only
-  io/; colour/ io/; output/ colour/ and io/; store/, prefs/ and picker/ those
-  three but not each other.
+  io/; colour/ io/; output/ colour/ and io/; store/ and picker/ those three
+  but not each other; prefs/ (the language tables name every subject's
+  texts) any of them.
 - Only main/ includes main/ (the program entry lives there).
 - The shared window base, gui/, includes nothing of a window folder but
   controls/ (plain widgets).
@@ -20,7 +21,7 @@ import sys
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 folders = ["io", "colour", "output", "store", "prefs", "controls", "gui", "picker", "info", "main", "cli"]
 # The core's own order: a core file includes core files of its folder or of a lower level.
-CORE_LEVELS = {"io": 0, "colour": 1, "output": 2, "store": 3, "prefs": 3, "picker": 3}
+CORE_LEVELS = {"io": 0, "colour": 1, "output": 2, "store": 3, "picker": 3, "prefs": 4}
 
 
 def core_sources():

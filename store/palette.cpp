@@ -1,31 +1,23 @@
 #include "store/palette.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <set>
-#include <system_error>
 #include <utility>
 
+#include "colour/number_text.h"
 #include "io/json.h"
+#include "io/program_file.h"
 #include "io/text_codec.h"
 
 namespace pm::palette {
 
 css::Rgb8 ColourOf(const store::ColourRecord& c) {
-    auto channel = [](const std::string& text) -> std::uint8_t {
-        long v = 0;
-        std::from_chars(text.data(), text.data() + text.size(), v);
-        return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-    };
+    auto channel = [](const std::string& text) { return static_cast<std::uint8_t>(DecimalChannel(text, 255)); };
     return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
@@ -132,24 +124,6 @@ std::string ase(const std::vector<store::ColourRecord>& colours) {
 
 }  // namespace
 
-std::optional<Format> FormatNamed(std::string_view name) {
-    if (name == "gpl") return Format::Gpl;
-    if (name == "css") return Format::Css;
-    if (name == "json") return Format::Json;
-    if (name == "ase") return Format::Ase;
-    return std::nullopt;
-}
-
-std::string_view ExtensionOf(Format format) {
-    switch (format) {
-        case Format::Gpl: return ".gpl";
-        case Format::Css: return ".css";
-        case Format::Json: return ".json";
-        case Format::Ase: return ".ase";
-    }
-    return {};
-}
-
 ExportTarget ExportTargetFor(std::string_view file, Format chosen) {
     const std::size_t slash = file.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? file : file.substr(slash + 1);
@@ -160,8 +134,8 @@ ExportTarget ExportTargetFor(std::string_view file, Format chosen) {
     std::string extension(name.substr(dot));
     for (char& c : extension)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (const Format f : {Format::Gpl, Format::Css, Format::Json, Format::Ase})
-        if (extension == ExtensionOf(f)) return {std::string(file), f};
+    for (const FormatRow& f : Formats())
+        if (extension == f.extension) return {std::string(file), f.format};
     return {std::string(file), chosen};
 }
 
@@ -182,13 +156,7 @@ std::string Slug(std::string_view name) {
 }
 
 std::string Export(const std::vector<store::ColourRecord>& colours, Format format) {
-    switch (format) {
-        case Format::Gpl: return gpl(colours);
-        case Format::Css: return css_file(colours);
-        case Format::Json: return json(colours);
-        case Format::Ase: return ase(colours);
-    }
-    return {};
+    return RowOf(format).write(colours);
 }
 
 }  // namespace pm::palette
@@ -517,17 +485,73 @@ std::vector<Entry> read_list(const std::vector<std::string_view>& lines) {
     return out;
 }
 
+std::string_view without_bom(std::string_view content) {
+    return content.substr(0, 3) == "\xEF\xBB\xBF" ? content.substr(3) : content;
+}
+
+std::optional<Imported> gpl_reader(std::string_view content) {
+    content = without_bom(content);
+    const auto lines = lines_of(content);
+    if (lines.empty() || trim(lines[0]) != "GIMP Palette") return std::nullopt;
+    return finish(read_gpl(content));
+}
+
+std::optional<Imported> css_reader(std::string_view content) {
+    const auto css = declarations(without_bom(content));
+    if (!is_css_properties(css)) return std::nullopt;
+    return read_css(css);
+}
+
+std::optional<Imported> json_reader(std::string_view content) {
+    content = without_bom(content);
+    if (trim(content).substr(0, 1) != "[") return std::nullopt;
+    return finish(read_json(content));
+}
+
+std::optional<Imported> ase_reader(std::string_view content) {
+    if (content.substr(0, 4) != "ASEF") return std::nullopt;
+    return finish(read_ase(content));
+}
+
 }  // namespace
 
+const std::array<FormatRow, 4>& Formats() {
+    static const std::array<FormatRow, 4> rows{{
+        {Format::Gpl, "gpl", "GIMP", ".gpl", "line-13-03", "GIMP Palette", gpl, gpl_reader},
+        {Format::Css, "css", "custom properties", ".css", "line-13-04", "CSS Custom Properties", css_file, css_reader},
+        {Format::Json, "json", "", ".json", "line-13-05", "JSON", json, json_reader},
+        {Format::Ase, "ase", "Adobe Swatch Exchange", ".ase", "line-13-06", "Adobe Swatch Exchange", ase, ase_reader},
+    }};
+    return rows;
+}
+
+const FormatRow& RowOf(Format format) { return Formats()[static_cast<std::size_t>(format)]; }
+
+std::optional<Format> FormatNamed(std::string_view name) {
+    for (const FormatRow& f : Formats())
+        if (f.name == name) return f.format;
+    return std::nullopt;
+}
+
+std::string_view ExtensionOf(Format format) { return RowOf(format).extension; }
+
+std::string FormatNameList(bool described) {
+    std::string out;
+    for (std::size_t i = 0; i < Formats().size(); ++i) {
+        const FormatRow& f = Formats()[i];
+        if (i > 0) out += i + 1 == Formats().size() ? " or " : ", ";
+        out += f.name;
+        if (described && !f.known_as.empty()) out.append(" (").append(f.known_as).append(")");
+    }
+    return out;
+}
+
 Imported Read(std::string_view content) {
-    if (content.substr(0, 4) == "ASEF") return finish(read_ase(content));
-    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
-    const auto lines = lines_of(content);
-    if (!lines.empty() && trim(lines[0]) == "GIMP Palette") return finish(read_gpl(content));
-    if (trim(content).substr(0, 1) == "[") return finish(read_json(content));
-    const auto css = declarations(content);
-    if (is_css_properties(css)) return read_css(css);
-    return finish(read_list(lines));
+    // The order in which the contents tell the formats apart: a binary
+    // header, a first line, a leading "[", then custom properties.
+    for (const Format f : {Format::Ase, Format::Gpl, Format::Json, Format::Css})
+        if (auto read = RowOf(f).read(content)) return std::move(*read);
+    return finish(read_list(lines_of(without_bom(content))));
 }
 
 }  // namespace pm::palette
@@ -536,57 +560,15 @@ Imported Read(std::string_view content) {
 
 namespace pm::palette {
 
-namespace {
-
-std::string system_reason(int error) { return std::generic_category().message(error); }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { ::close(fd_); }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
-
 Imported ReadFile(const std::filesystem::path& file) {
     const std::string shown = ShownInput(file.string());
-    const auto cannot = [&](const std::string& why) { return CannotRead("cannot read '" + shown + "': " + why); };
-    const std::string too_large = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     // Devices never end (/dev/zero) or act on being opened: only files and
     // pipes are read.
-    const auto check = [&](const struct stat& st) {
-        if (S_ISDIR(st.st_mode)) throw cannot(system_reason(EISDIR));
-        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) throw cannot("not a regular file");
-        if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) throw cannot(too_large);
-    };
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) throw cannot(system_reason(errno));
-    check(st);
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw cannot(system_reason(errno));
-    const Descriptor in(fd);
-    if (::fstat(in.get(), &st) != 0) throw cannot(system_reason(errno));
-    check(st);
-    // Blocking reads from here: a FIFO without a writer reads as empty.
-    const int flags = ::fcntl(in.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw cannot(system_reason(errno));
-    std::string content;
-    char buffer[65536];
-    while (true) {
-        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw cannot(system_reason(errno));
-        if (n == 0) break;
-        if (content.size() + static_cast<std::size_t>(n) > kMaxFileBytes) throw cannot(too_large);
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
+    const ReadRules rules{true, kMaxFileBytes};
+    FileContent read = ReadProgramFile(file, rules);
+    if (read.status != FileContent::Status::Read)
+        throw CannotRead("cannot read '" + shown + "': " + ReadProblem(read, rules));
+    const std::string content = std::move(read.content);
     try {
         return Read(content);
     } catch (const NotAPalette& e) {

@@ -3,6 +3,7 @@
 // files (or a plain list of CSS colour texts) read back as new colours.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -18,11 +19,37 @@ namespace pm::palette {
 
 enum class Format { Gpl, Css, Json, Ase };
 
+class NotAPalette;
+struct Imported;
+
+// Everything the program knows of a palette format, one row a format in the
+// order of Format (the order of the file dialogs' filters): the name pmx
+// takes, what pmx's help calls it, the file extension, the language key and
+// English text of its file dialog filter, the writer of the records, and the
+// reader of a content in that format (nothing when the content is not in it;
+// NotAPalette when it is, but broken).
+struct FormatRow {
+    Format format;
+    std::string_view name;         // "gpl"
+    std::string_view known_as;     // "GIMP"
+    std::string_view extension;    // ".gpl"
+    std::string_view filter_key;   // "line-13-03"
+    std::string_view filter_name;  // "GIMP Palette"
+    std::string (*write)(const std::vector<store::ColourRecord>& colours);
+    std::optional<Imported> (*read)(std::string_view content);
+};
+const std::array<FormatRow, 4>& Formats();
+const FormatRow& RowOf(Format format);
+
 // "gpl", "css", "json", "ase"; nothing for any other text.
 std::optional<Format> FormatNamed(std::string_view name);
 
 // ".gpl", ".css", ".json", ".ase".
 std::string_view ExtensionOf(Format format);
+
+// The format names as pmx lists them: "gpl, css, json or ase"; `described`
+// adds what each is known as: "gpl (GIMP), css (custom properties), ...".
+std::string FormatNameList(bool described = false);
 
 // Where an export is written and in which format: a file name whose
 // extension is one of the four (any case) gets that format; a name without
@@ -34,14 +61,14 @@ struct ExportTarget {
 };
 ExportTarget ExportTargetFor(std::string_view file, Format chosen);
 
-// A record's colour; a channel that is not a number 0..255 counts as 0 or 255.
+// A record's colour, each channel read by DecimalChannel.
 css::Rgb8 ColourOf(const store::ColourRecord& record);
 // The reverse: a colour to add, its channels as the store writes them ("007").
 store::NewColour NewColourOf(std::string name, std::string description, css::Rgb8 colour);
 
 // The records in file order as a file of `format` (bytes; text is UTF-8).
 // Names and descriptions are read as the window shows them (UTF-8, else
-// Windows-1252); a channel that is not a number 0..255 counts as 0 or 255.
+// Windows-1252); the colours as ColourOf reads them.
 std::string Export(const std::vector<store::ColourRecord>& colours, Format format);
 
 // A CSS custom property name for a colour name: lower case, every run of

@@ -44,7 +44,8 @@ std::string read_whole(const fs::path& file) {
         case FileContent::Status::Missing:
         case FileContent::Status::NotRegular:
             throw StoreError("Cannot open file " + file.string() + ": " + ReadProblem(read));
-        case FileContent::Status::Failed: break;
+        case FileContent::Status::Failed:
+        case FileContent::Status::TooLarge: break;
     }
     throw StoreError("Cannot read file " + file.string() + ": " + ReadProblem(read));
 }

@@ -32,6 +32,9 @@ enum class Store { Templates, Colors };
 inline constexpr std::size_t kTemplateNameLimit = 100;
 inline constexpr std::size_t kColourNameLimit = 50;
 inline constexpr std::size_t kDescriptionLimit = 200;
+// The main window's work template stops typing there; symbols added from the
+// symbol window may take it beyond.
+inline constexpr std::size_t kWorkTemplateLimit = 255;
 
 // A file that cannot be opened, read or created; the message names the file.
 class StoreError : public std::runtime_error {

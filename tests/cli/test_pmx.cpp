@@ -12,11 +12,13 @@
 #include "cli/fd_stream.h"
 #include "cli/pmx_command.h"
 #include "cli/program_folder.h"
+#include "colour/colour_input.h"
 #include "colour/css_colour.h"
 #include "colour/css_scheme.h"
 #include "io/text_codec.h"
 #include "pigmenta/version.h"
 #include "prefs/message_texts.h"
+#include "store/palette.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -294,6 +296,29 @@ TEST_F(PmxStores, DefaultFolderIsTheOneGivenToRun) {
     spit(dir / "portable", "");  // a portable copy keeps its stores beside pmx
     EXPECT_EQ(pmx({"templates", "add", "A", "a"}, "", dir.string()).status, 0);
     EXPECT_EQ(slurp(dir / "database" / "templates.pmr"), "0|A|a\r\n");
+}
+
+// The ranges in help, the palette formats in help, completion and messages
+// come from the tables of formats.
+TEST(PmxHelp, FormatsComeFromTheirTables) {
+    const auto help = pmx({"--help"}).out;
+    for (const auto& f : pm::Formats()) {
+        const std::size_t at = help.find(" " + std::string(f.name) + " (");
+        ASSERT_NE(at, std::string::npos) << f.name;
+        const std::string ranges = help.substr(at, help.find(')', at) - at);
+        for (int c = 0; c < f.channels && !f.hexadecimal; ++c)
+            EXPECT_NE(ranges.find("0.." + std::to_string(f.maxima[static_cast<std::size_t>(c)])), std::string::npos)
+                << ranges;
+    }
+    const auto export_help = pmx({"help", "colors", "export"}).out;
+    const auto completion = pmx({"__complete", "colors", "export", ""}).out;
+    const auto refused = pmx({"colors", "export", "aco"}).err;
+    for (const auto& p : pm::palette::Formats()) {
+        EXPECT_NE(export_help.find(std::string(p.name)), std::string::npos) << p.name;
+        EXPECT_NE(export_help.find(std::string(p.known_as)), std::string::npos) << p.known_as;
+        EXPECT_NE(completion.find(std::string(p.name) + "\tpalette format"), std::string::npos) << completion;
+        EXPECT_NE(refused.find(std::string(p.name)), std::string::npos) << refused;
+    }
 }
 
 TEST(PmxHelp, ListsTheNewCommands) {

@@ -55,8 +55,9 @@ TEST(ColourInput, CurrentColourAsEightBitsFromTheRgbList) {
     ASSERT_EQ(parse("cmy", {"0", "50", "100"}, in), "");
     EXPECT_EQ(pm::Rgb8Of(pm::ToConversionLists(pm::Convert(in))), (pm::css::Rgb8{255, 128, 0}));
     pm::ConversionLists odd;
-    odd[0] = {"7", "256", "x"};  // never made by a conversion: unreadable channels are 0
-    EXPECT_EQ(pm::Rgb8Of(odd), (pm::css::Rgb8{7, 0, 0}));
+    // Never made by a conversion: read as every decimal channel is read.
+    odd[0] = {"7", "256", "x"};
+    EXPECT_EQ(pm::Rgb8Of(odd), (pm::css::Rgb8{7, 255, 0}));
     EXPECT_EQ(pm::Rgb8Of(pm::ConversionLists{}), (pm::css::Rgb8{}));
 }
 

@@ -45,6 +45,36 @@ TEST(RgbDecHex, PadsToTwoUpperCaseDigits) {
     EXPECT_EQ(pm::RgbDecHex({"256", "x", "0"}), (pm::ColourList{"100", "Error", "00"}));
 }
 
+TEST(DecimalChannel, ReadsDecimalsClampsAndCountsAnythingElseAsZero) {
+    const struct {
+        const char* text;
+        int max;
+        int value;
+    } cases[] = {
+        {"0", 255, 0},
+        {"7", 255, 7},
+        {"007", 255, 7},
+        {"255", 255, 255},
+        {"256", 255, 255},
+        {"-1", 255, 0},
+        {"-0", 255, 0},
+        {"360", 360, 360},
+        {"361", 360, 360},
+        {"NAN", 360, 0},
+        {"", 255, 0},
+        {"-", 255, 0},
+        {"+5", 255, 0},
+        {" 5", 255, 0},
+        {"5 ", 255, 0},
+        {"12abc", 255, 0},
+        {"0x10", 255, 0},
+        {"1.5", 255, 0},
+        {"99999999999999999999999", 255, 255},  // beyond every integer type: still the maximum
+        {"2147483647", 2147483647, 2147483647},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pm::DecimalChannel(c.text, c.max), c.value) << '"' << c.text << '"';
+}
+
 TEST(FormatZeros, Table) {
     const std::pair<std::pair<std::string, int>, std::string> cases[] = {
         {{"5", 3}, "[005]"}, {{"255", 3}, "[255]"},   {{"NAN", 3}, "[NAN]"},

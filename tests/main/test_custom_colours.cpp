@@ -244,7 +244,8 @@ TEST_F(CustomColours, AHandEditedShortLineIsListedWithEmptyColumnsAndUseReportsT
     ASSERT_EQ(main.PB_List->topLevelItemCount(), 3);
     EXPECT_EQ(Row(1),
               (QStringList{QStringLiteral("2"), QStringLiteral("Short"), QString(), QString(), QString(), QString()}));
-    EXPECT_TRUE(main.PB_List->topLevelItem(1)->icon(1).isNull());  // no colour to show
+    // Missing channels read as 0, as everywhere else: a black swatch.
+    EXPECT_EQ(main.PB_List->topLevelItem(1)->icon(1).pixmap(QSize(16, 12)).toImage().pixelColor(8, 6), QColor(0, 0, 0));
     EXPECT_EQ(Row(2)[3], QStringLiteral("abc"));
 
     SetColour(1, 2, 3);

@@ -152,6 +152,25 @@ TEST(PaletteExport, FormatNames) {
     EXPECT_FALSE(pm::palette::FormatNamed("aco").has_value());
 }
 
+// The one table of formats: each row's name, extension, writer and reader
+// belong to its format, and only its own reader takes what its writer wrote.
+TEST(PaletteFormats, EachRowNamesWritesAndReadsItsOwnFormatOnly) {
+    const auto records = fixture();
+    for (const auto& row : pm::palette::Formats()) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(pm::palette::FormatNamed(row.name), row.format);
+        EXPECT_EQ(&pm::palette::RowOf(row.format), &row);
+        const Format other = row.format == Format::Gpl ? Format::Ase : Format::Gpl;
+        EXPECT_EQ(pm::palette::ExportTargetFor("/tmp/x" + std::string(row.extension), other).format, row.format);
+        EXPECT_EQ(pm::palette::ExportTargetFor("/tmp/x", row.format).file, "/tmp/x" + std::string(row.extension));
+        const std::string content = row.write(records);
+        EXPECT_EQ(content, pm::palette::Export(records, row.format));
+        for (const auto& reader : pm::palette::Formats())
+            EXPECT_EQ(reader.read(content).has_value(), reader.format == row.format) << reader.name;
+        EXPECT_EQ(pm::palette::Read(content).colours.size(), records.size());
+    }
+}
+
 TEST(PaletteExport, FileNameOrChosenFilterDecidesTheFormat) {
     struct Case {
         const char* file;
