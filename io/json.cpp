@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "io/hex_text.h"
 #include "io/text_codec.h"
 
 namespace pm {
@@ -25,12 +26,9 @@ Json JsonNumber(double value) {
 
 namespace {
 
-constexpr char kHex[] = "0123456789abcdef";
-
 void put_escape(std::string& out, unsigned char c) {
     out += "\\u00";
-    out += kHex[c >> 4];
-    out += kHex[c & 15];
+    AppendHex(out, c, 2);
 }
 
 void put_string(std::string& out, const std::string& text) {
@@ -101,22 +99,21 @@ void put(std::string& out, const Json& v, JsonLayout layout) {
     }
 }
 
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 // The \uXXXX escape at `at` (the backslash), or -1.
 int escape_at(std::string_view s, std::size_t at) {
     if (at + 6 > s.size() || s[at] != '\\' || s[at + 1] != 'u') return -1;
     unsigned v = 0;
     for (std::size_t k = at + 2; k < at + 6; ++k) {
-        if (!is_hex(s[k])) return -1;
-        v = v * 16 + static_cast<unsigned>(std::strchr(kHex, s[k] | 0x20) - kHex);
+        const int digit = HexDigitValue(s[k]);
+        if (digit < 0) return -1;
+        v = v * 16 + static_cast<unsigned>(digit);
     }
     return static_cast<int>(v);
 }
 
 void put_unit(std::string& out, unsigned u) {
     out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 15];
+    AppendHex(out, u, 4);
 }
 
 // Hand-made files are read as the program reads text elsewhere: text that is
