@@ -1,10 +1,8 @@
 #include "io/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -210,22 +208,9 @@ TEST(AtomicFile, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
     const std::string old = "[database]\r\ntemplate=7\r\n";
     spit(f, old);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool threw = false;
-    try {
+    EXPECT_TRUE(pm::test::ThrowsWhenFilesStopAt<WriteError>(16, [&] {
         ini::WriteStrings(f, {{"database", "template", std::string(100, '9')}});
-    } catch (const WriteError&) {
-        threw = true;
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
-
-    EXPECT_TRUE(threw);
+    }));
     EXPECT_EQ(slurp(f), old);
     // The file and its lock, no temporary file.
     std::set<std::string> names;

@@ -1,11 +1,9 @@
 #include "store/record_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -360,21 +358,8 @@ TEST_F(Stores, FieldsThatWouldBreakTheLineAreRefused) {
 TEST_F(Stores, WriteFailingBeforeTheRenameKeepsTheOldFile) {
     AddTemplate(at, "Hash", "#%R%G%B");
     const std::string t = slurp(templates()), i = slurp(at.indexes());
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 20;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool threw = false;
-    try {
-        AddTemplate(at, "Long", std::string(200, 'x'));
-    } catch (const StoreError&) {
-        threw = true;
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
-    EXPECT_TRUE(threw);
+    EXPECT_TRUE(
+        pm::test::ThrowsWhenFilesStopAt<StoreError>(20, [&] { AddTemplate(at, "Long", std::string(200, 'x')); }));
     EXPECT_EQ(slurp(templates()), t);
     EXPECT_EQ(slurp(at.indexes()), i);
 }
