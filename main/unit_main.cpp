@@ -9,10 +9,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
@@ -210,7 +212,12 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
     // Fixed size: single border, minimise but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pigmenta.svg")));
+    // The desktop's icon, as the pictures the build rendered from it.
+    QIcon icon;
+    // Read as PNG by name: finding the format out would load every picture plugin.
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/app_icon/%1.png").arg(size), "PNG")));
+    setWindowIcon(icon);
     setFont(pm::gui::ProgramFont());
     setFixedSize(623, 494);
     BuildWindow();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -100,6 +102,19 @@ TEST_F(MainWindow, StartsWithBlackConverted) {
     EXPECT_EQ(main.PB_List->geometry(), QRect(36, 16, 501, 132));
     EXPECT_EQ(main.PB_Export->geometry(), QRect(541, 20, 22, 22));
     EXPECT_EQ(main.PB_Import->geometry(), QRect(541, 44, 22, 22));
+}
+
+// The window's icon is the desktop's, as the pictures the build rendered.
+TEST_F(MainWindow, TheWindowIconIsTheDesktopIconsPictures) {
+    const QIcon icon = main.windowIcon();
+    ASSERT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage rendered(QStringLiteral(PM_HICOLOR_DIR "/%1x%1/apps/com.marlowen.Pigmenta.png").arg(size.width()));
+        ASSERT_FALSE(rendered.isNull()) << size.width();
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  rendered.convertToFormat(QImage::Format_ARGB32))
+            << size.width();
+    }
 }
 
 TEST_F(MainWindow, ChannelFieldsAreSetUpAsTheirFormats) {
