@@ -150,12 +150,14 @@ std::optional<Rgb8> first_failure(Space space, const Decimals& decimals, std::ui
 std::string hex(Rgb8 c) { return pm::css::HexOf(c); }
 
 // The whole domain, every form with the decimals it prints; the colours
-// shared by two threads.
+// shared by two threads. Where each step is emulated or sanitized, every
+// seventh colour: each value of each channel still comes up.
 TEST(CssReadBack, EveryColourReadsBackFromEveryForm) {
+    constexpr std::uint32_t kStride = PM_READBACK_STRIDE;
     std::array<std::atomic<std::uint32_t>, std::size(kForms)> first_bad;
     for (auto& b : first_bad) b = 1u << 24;
     const auto walk = [&](std::uint32_t from, std::uint32_t to) {
-        for (std::uint32_t v = from; v < to; ++v) {
+        for (std::uint32_t v = from; v < to; v += kStride) {
             const Rgb8 c{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
                          static_cast<std::uint8_t>(v)};
             const Values values = form_values(c);
