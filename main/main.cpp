@@ -44,9 +44,10 @@ int main(int argc, char** argv) {
     QApplication::setFont(pm::gui::ProgramFont());
     pm::gui::InstallFocusFrameStyle();
     pm::gui::StartupMark("style");
-    pm::gui::CreateWindows();
+    pm::gui::CreateMainWindow();
     QApplication::setWindowIcon(pm::gui::windows().pmx_main->windowIcon());
     if (pickOnly) {
+        pm::gui::CreateOtherWindows();
         pm::gui::PickOnlyOptions pick;
         pick.copy = !args.contains(QStringLiteral("--no-copy"));
         pick.waitOnNotice = !args.contains(QStringLiteral("--no-wait"));
@@ -56,8 +57,9 @@ int main(int argc, char** argv) {
     }
     pm::gui::windows().pmx_main->show();
     pm::gui::StartupMark("shown");
-    QTimer::singleShot(0, [] {
-        pm::gui::StartupMark("first events", true);
+    QTimer::singleShot(0, [] { pm::gui::StartupMark("first events"); });
+    pm::gui::CreateOtherWindowsOnceShown([] {
+        pm::gui::StartupMark("ready", true);
         // A profiler sees the start alone.
         if (qEnvironmentVariable("PIGMENTA_STARTUP_CLOCK") == QLatin1String("exit")) QApplication::quit();
     });

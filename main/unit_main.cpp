@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,9 +215,13 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The desktop's icon, as the pictures the build rendered from it.
     QIcon icon;
-    // Read as PNG by name: finding the format out would load every picture plugin.
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/app_icon/%1.png").arg(size), "PNG")));
+    // Read by Qt's own PNG reader: even with the format named, a reader left
+    // to detect formats loads every picture plugin to ask it first.
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/app_icon/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
     setFont(pm::gui::ProgramFont());
     setFixedSize(623, 494);

@@ -63,6 +63,9 @@ public:
     void FillCustom();
     void LoadWorkspace();
     void Language(int language);
+    // For windows made after Language ran: they took its texts when made;
+    // this gives them its fitting and names.
+    void LanguageReached(std::initializer_list<QWidget*> windows);
     void SplashScreen();
     void showpanel_rgbd();
     void showpanel_rgbh();

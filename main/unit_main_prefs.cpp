@@ -113,6 +113,17 @@ void Tpmx_main::Language(int language) {
     pm::gui::NameAllWindows();
 }
 
+void Tpmx_main::LanguageReached(std::initializer_list<QWidget*> windows) {
+    for (QWidget* window : windows) {
+        if (window == nullptr) continue;
+        if (window->isVisible())
+            pm::gui::FitTexts(window);
+        else
+            pm::gui::FitTextsWhenShown(window);
+        pm::gui::NameControls(window);
+    }
+}
+
 void Tpmx_main::SB_SettingsClick() {
     pm::gui::Guarded(this, [&] {
         if (Tpmx_settings* settings = pm::gui::windows().pmx_settings) settings->exec();

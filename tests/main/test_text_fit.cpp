@@ -28,19 +28,28 @@
 #include <vector>
 
 #include "colour/unit_contrast.h"
+#include "controls/umEdit.h"
 #include "gui/app_paths.h"
 #include "gui/qt_text.h"
 #include "gui/window_texts.h"
 #include "gui/windows.h"
+#include "info/unit_about.h"
 #include "info/unit_help.h"
+#include "info/unit_internet.h"
 #include "main/create_windows.h"
+#include "main/unit_custom.h"
+#include "main/unit_template.h"
+#include "main/unit_tmcustom.h"
 #include "output/unit_mixer.h"
+#include "output/unit_temhelp.h"
 #include "output/unit_vision.h"
 #include "output/unit_web.h"
 #include "picker/unit_picker.h"
 #include "prefs/language.h"
 #include "prefs/message_texts.h"
 #include "prefs/settings.h"
+#include "prefs/unit_settings.h"
+#include "store/unit_base.h"
 #include "tests/picker/picker_fixture.h"
 #include "tests/support/fake_seams.h"
 #include "tests/support/temp_dir.h"
@@ -377,4 +386,70 @@ TEST_F(TextFit, ToolWindowsMadeWhenFirstOpenedSpeakTheChosenLanguage) {
     const QWidget* web = w.pmx_web;
     w.pmx_main->SB_Web->click();
     EXPECT_EQ(w.pmx_web, web);
+}
+
+// At start the other windows are made once the main window has painted; they
+// speak the language it applied, with its names, and fit when first shown.
+TEST_F(TextFit, TheOtherWindowsComeAfterTheMainWindowsFirstPaintInItsLanguage) {
+    pm::gui::DestroyWindows();
+    pm::gui::CreateMainWindow();
+    const auto& w = pm::gui::windows();
+    pm::ProgramSettings().CurrentLanguage = 2;  // Deutsch
+    bool then = false;
+    w.pmx_main->show();
+    pm::gui::CreateOtherWindowsOnceShown([&] { then = true; });
+    EXPECT_EQ(w.pmx_picker, nullptr);
+    EXPECT_EQ(w.pmx_settings, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.pmx_main));
+    QTRY_VERIFY(w.pmx_settings != nullptr);
+    EXPECT_TRUE(then);
+    const std::vector<QWidget*> made{w.pmx_picker,   w.pmx_temhelp, w.pmx_template, w.pmx_custom,
+                                     w.pmx_tmcustom, w.pmx_about,   w.pmx_net,      w.pmx_base};
+    for (QWidget* window : made) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        EXPECT_EQ(window->windowTitle(), pm::gui::ActiveTitle(pm::gui::FromQ(window->objectName())))
+            << window->objectName().toStdString();
+    }
+    EXPECT_NE(pm::gui::ActiveTitle("pmx_picker"), QStringLiteral("Color Picker"));
+    EXPECT_EQ(w.pmx_settings->SE_Lang_Active_Value->text(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(w.pmx_picker->PI_Copy->accessibleName(), QStringLiteral("Nach dem Aufnehmen kopieren"));
+    // German labels longer than their English places are fitted at the first showing.
+    w.pmx_template->show();
+    for (QLabel* label : w.pmx_template->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->textFormat() != Qt::PlainText || label->wordWrap()) continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(Shown(label->text())), label->contentsRect().width())
+            << label->objectName().toStdString();
+    }
+}
+
+// A key, a click or a close before that first paint makes them before it is
+// handled, so no handler finds one missing.
+TEST_F(TextFit, InputBeforeTheFirstPaintMakesTheOtherWindowsFirst) {
+    pm::gui::DestroyWindows();
+    pm::gui::CreateMainWindow();
+    Tpmx_main* main = pm::gui::windows().pmx_main;
+    pm::gui::CreateOtherWindowsOnceShown();
+    struct Seen : QObject {
+        bool settingsMade = false;
+        int keys = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) {
+                ++keys;
+                settingsMade = pm::gui::windows().pmx_settings != nullptr;
+            }
+            return false;
+        }
+    } seen;
+    main->CE_Rgb_R->installEventFilter(&seen);
+    QTest::keyClick(main->CE_Rgb_R, Qt::Key_5);
+    EXPECT_EQ(seen.keys, 1);
+    EXPECT_TRUE(seen.settingsMade);
+    ASSERT_NE(pm::gui::windows().pmx_picker, nullptr);
+    // Made once: a later paint adds nothing.
+    const QWidget* picker = pm::gui::windows().pmx_picker;
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    QTest::qWait(20);
+    EXPECT_EQ(pm::gui::windows().pmx_picker, picker);
 }
