@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     const bool pickOnly = args.contains(QStringLiteral("--pick"));
     // A pick from a shortcut picks in this process, beside a running window:
     // it shows no main window, so it neither claims nor hands over the instance.
-    if (!pickOnly && !instance.Claim()) return 0;
-    pm::gui::StartupMark("instance");
+    if (!pickOnly) instance.Ask();
     fonts.Wait();
     QApplication::setFont(pm::gui::ProgramFont());
     pm::gui::InstallFocusFrameStyle();
@@ -55,6 +54,12 @@ int main(int argc, char** argv) {
         pm::gui::DestroyWindows();
         return status;
     }
+    // A second start made its main window for nothing, but only read files.
+    if (!instance.Claim()) {
+        pm::gui::DestroyWindows();
+        return 0;
+    }
+    pm::gui::StartupMark("instance");
     pm::gui::windows().pmx_main->show();
     pm::gui::StartupMark("shown");
     QTimer::singleShot(0, [] { pm::gui::StartupMark("first events"); });

@@ -26,16 +26,31 @@ QString InstanceBusName(const QString& appId, const QString& configFolder, const
 
 SingleInstance::SingleInstance(const QString& busName, QObject* parent) : QObject(parent), busName_(busName) {}
 
+SingleInstance::~SingleInstance() {
+    if (asking_.joinable()) asking_.join();
+}
+
+void SingleInstance::Ask() {
+    if (asked_) return;
+    asked_ = true;
+    asking_ = std::thread([this] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return;
+        // The object first, so a caller that finds the name also finds the object.
+        bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
+        QDBusConnectionInterface* names = bus.interface();
+        if (!names) return;
+        const auto reply = names->registerService(busName_, QDBusConnectionInterface::DontQueueService,
+                                                  QDBusConnectionInterface::DontAllowReplacement);
+        owned_ = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    });
+}
+
 bool SingleInstance::Claim() {
+    Ask();
+    asking_.join();
+    if (owned_) return true;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return true;
-    // The object first, so a caller that finds the name also finds the object.
-    bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
-    QDBusConnectionInterface* names = bus.interface();
-    if (!names) return true;
-    const auto reply = names->registerService(busName_, QDBusConnectionInterface::DontQueueService,
-                                              QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) return true;
     bus.unregisterObject(kObjectPath);
     QDBusMessage call = QDBusMessage::createMethodCall(
         busName_, kObjectPath, QStringLiteral("com.marlowen.Pigmenta.Instance"), QStringLiteral("Activate"));

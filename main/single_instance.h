@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <thread>
+
 namespace pm::gui {
 
 // The bus name of the instance that owns these folders.
@@ -16,9 +18,14 @@ class SingleInstance : public QObject {
     Q_CLASSINFO("D-Bus Interface", "com.marlowen.Pigmenta.Instance")
 public:
     explicit SingleInstance(const QString& busName, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
+    // Asks the bus for the name on a thread of its own: the answer is a few
+    // round trips away, and the main window can be built meanwhile.
+    void Ask();
     // True when this process now owns the name (or there is no bus): go on.
     // False when another instance holds it and was asked to come forward.
+    // Waits for the answer to Ask, and asks first when nothing was asked.
     bool Claim();
 
 public slots:
@@ -27,6 +34,9 @@ public slots:
 
 private:
     QString busName_;
+    std::thread asking_;
+    bool asked_ = false;
+    bool owned_ = true;
 };
 
 }  // namespace pm::gui
