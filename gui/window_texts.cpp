@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -65,13 +66,23 @@ void SetItem(QWidget* control, int index, const QString& text) {
     }
 }
 
-void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
+// A window's named controls, each name taken by the control findChild would
+// find: the window's own children before theirs, the first of a name winning.
+// One walk for all of a window's texts, not one per text.
+void CollectNamed(const QObject* parent, QHash<QString, QWidget*>& named) {
+    for (QObject* child : parent->children())
+        if (child->isWidgetType() && !child->objectName().isEmpty() && !named.contains(child->objectName()))
+            named.insert(child->objectName(), static_cast<QWidget*>(child));
+    for (QObject* child : parent->children()) CollectNamed(child, named);
+}
+
+void Apply(QWidget* window, const QHash<QString, QWidget*>& named, const pm::TextTarget& target, const QString& text) {
     if (target.kind == pm::TargetKind::Title) {
         window->setWindowTitle(text);
         return;
     }
     const QString name = ToQ(target.object);
-    QWidget* control = window->objectName() == name ? window : window->findChild<QWidget*>(name);
+    QWidget* control = window->objectName() == name ? window : named.value(name);
     if (control == nullptr) return;
     switch (target.kind) {
         case pm::TargetKind::Hint: control->setToolTip(PlainHint(text)); break;
@@ -88,8 +99,10 @@ void Apply(QWidget* window, const pm::TextTarget& target, const QString& text) {
 void ApplyTexts(QWidget* window) {
     if (window == nullptr) return;
     const std::string form = FromQ(window->objectName());
+    QHash<QString, QWidget*> named;
+    CollectNamed(window, named);
     for (const auto& t : pm::ActiveTexts())
-        if (t.target->window == form) Apply(window, *t.target, ToQ(t.text));
+        if (t.target->window == form) Apply(window, named, *t.target, ToQ(t.text));
 }
 
 QString ActiveTitle(std::string_view window) { return ToQ(pm::ActiveText(window, {}, pm::TargetKind::Title)); }
