@@ -1,6 +1,5 @@
 #include "controls/qt_widgets.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -9,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -74,9 +74,11 @@ private:
 }  // namespace
 
 QIcon InkedIcon(const QString& resource) {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) return QIcon(resource);
-    return QIcon(new InkEngine(file.readAll()));
+    // Read from the resource itself: a file over it costs a buffer and an
+    // engine per icon, and the start makes dozens.
+    const QResource svg(resource);
+    if (!svg.isValid()) return QIcon(resource);
+    return QIcon(new InkEngine(svg.uncompressedData()));
 }
 
 QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, int iconSize, const QString& hint,

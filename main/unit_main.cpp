@@ -10,12 +10,12 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
@@ -215,12 +215,11 @@ Tpmx_main::Tpmx_main(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The desktop's icon, as the pictures the build rendered from it.
     QIcon icon;
-    // Read by Qt's own PNG reader: even with the format named, a reader left
-    // to detect formats loads every picture plugin to ask it first.
     for (int size : {16, 24, 32, 48, 64}) {
-        QImageReader reader(QStringLiteral(":/app_icon/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        const QByteArray bytes = QResource(QStringLiteral(":/app_icon/%1.rgba").arg(size)).uncompressedData();
+        if (bytes.size() != qsizetype(size) * size * 4) continue;
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bytes.constData()), size, size,
+                                                 size * 4, QImage::Format_RGBA8888_Premultiplied)));
     }
     setWindowIcon(icon);
     setFont(pm::gui::ProgramFont());
