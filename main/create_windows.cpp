@@ -107,7 +107,8 @@ private:
         if (done_) return;
         done_ = true;
         qApp->removeEventFilter(this);
-        CreateOtherWindows();
+        // Not for a main window already gone (the program is ending).
+        if (windows().pmx_main != nullptr) CreateOtherWindows();
         if (then_) then_();
         deleteLater();
     }
