@@ -36,6 +36,7 @@ private:
     QString busName_;
     std::thread asking_;
     bool asked_ = false;
+    bool claiming_ = false;
     bool owned_ = true;
 };
 
