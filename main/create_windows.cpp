@@ -77,7 +77,7 @@ protected:
             case QEvent::Paint:
                 // Queued: the painted picture reaches the screen first.
                 if (!queued_ && watched == windows().pmx_main) {
-                    StartupMark("painted");
+                    StartupMark("first paint");
                     queued_ = true;
                     QMetaObject::invokeMethod(this, &LateWindows::Create, Qt::QueuedConnection);
                 }
