@@ -31,33 +31,32 @@ SingleInstance::~SingleInstance() {
 }
 
 void SingleInstance::Ask() {
-    if (asked_) return;
     // Without an address the bus library may start a bus for the display by
     // forking; a fork while the window is being built on another thread can
     // leave the child stuck, so that case asks in Claim, as the only work.
-    if (!claiming_ && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (asked_ || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
     asked_ = true;
-    const auto ask = [this] {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected()) return;
-        // The object first, so a caller that finds the name also finds the object.
-        bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
-        QDBusConnectionInterface* names = bus.interface();
-        if (!names) return;
-        const auto reply = names->registerService(busName_, QDBusConnectionInterface::DontQueueService,
-                                                  QDBusConnectionInterface::DontAllowReplacement);
-        owned_ = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
-    };
-    if (claiming_)
-        ask();
-    else
-        asking_ = std::thread(ask);
+    asking_ = std::thread([this] { RequestName(); });
+}
+
+void SingleInstance::RequestName() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    // The object first, so a caller that finds the name also finds the object.
+    bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
+    QDBusConnectionInterface* names = bus.interface();
+    if (!names) return;
+    const auto reply = names->registerService(busName_, QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::DontAllowReplacement);
+    owned_ = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
 bool SingleInstance::Claim() {
-    claiming_ = true;
-    Ask();
-    if (asking_.joinable()) asking_.join();
+    if (asking_.joinable())
+        asking_.join();
+    else if (!asked_)
+        RequestName();
+    asked_ = true;
     if (owned_) return true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterObject(kObjectPath);

@@ -33,10 +33,12 @@ public slots:
     Q_SCRIPTABLE void Activate();
 
 private:
+    // Asks for busName_ and notes in owned_ whether this process got it.
+    void RequestName();
+
     QString busName_;
     std::thread asking_;
     bool asked_ = false;
-    bool claiming_ = false;
     bool owned_ = true;
 };
 
